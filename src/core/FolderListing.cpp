@@ -1,0 +1,27 @@
+#include "core/FolderListing.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace servoloom {
+
+std::vector<std::filesystem::path> ListEntriesContaining(const std::filesystem::path& folder,
+                                                         std::string_view marker) {
+    std::vector<std::filesystem::path> entries;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return entries;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const std::filesystem::path& entry = it->path();
+        if (ContainsNoCase(entry.filename().string(), marker)) entries.push_back(entry);
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    return entries;
+}
+
+}  // namespace servoloom

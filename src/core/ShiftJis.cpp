@@ -1,0 +1,144 @@
+#include "core/ShiftJis.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/ucnv_err.h>
+#include <unicode/utf8.h>
+
+#include <array>
+#include <memory>
+
+namespace servoloom {
+
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+// Undecodable bytes become U+10FF00 + byte, one code point per byte.
+void ToUnicodeKeepBytes(const void*, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
+                        UConverterCallbackReason reason, UErrorCode* err) {
+    if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR) return;
+    *err = U_ZERO_ERROR;
+    for (int32_t i = 0; i < length; ++i) {
+        const UChar32 cp = static_cast<UChar32>(kRawByteBase) + static_cast<unsigned char>(codeUnits[i]);
+        std::array<UChar, 2> units{U16_LEAD(cp), U16_TRAIL(cp)};
+        ucnv_cbToUWriteUChars(args, units.data(), 2, 0, err);
+        if (U_FAILURE(*err)) return;
+    }
+}
+
+// Carried bytes go back out as themselves; default-ignorables vanish; any
+// other unmappable character becomes "?".
+void FromUnicodeKeepBytes(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32 codePoint,
+                          UConverterCallbackReason reason, UErrorCode* err) {
+    if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR) return;
+    *err = U_ZERO_ERROR;
+    if (codePoint >= static_cast<UChar32>(kRawByteBase) && codePoint <= static_cast<UChar32>(kRawByteBase + 0xFF)) {
+        const char byte = static_cast<char>(codePoint - static_cast<UChar32>(kRawByteBase));
+        ucnv_cbFromUWriteBytes(args, &byte, 1, 0, err);
+        return;
+    }
+    if (reason == UCNV_UNASSIGNED && u_hasBinaryProperty(codePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return;
+    ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
+}
+
+struct Converters {
+    ConverterPtr sjis;
+    ConverterPtr utf8;
+    bool ok = false;
+
+    Converters() {
+        UErrorCode err = U_ZERO_ERROR;
+        sjis.reset(ucnv_open("Shift_JIS", &err));
+        if (U_FAILURE(err)) return;
+        err = U_ZERO_ERROR;
+        utf8.reset(ucnv_open("UTF-8", &err));
+        if (U_FAILURE(err)) return;
+        err = U_ZERO_ERROR;
+        ucnv_setToUCallBack(sjis.get(), ToUnicodeKeepBytes, nullptr, nullptr, nullptr, &err);
+        ucnv_setFromUCallBack(sjis.get(), FromUnicodeKeepBytes, nullptr, nullptr, nullptr, &err);
+        // Invalid UTF-8 (only possible from outside text) becomes U+FFFD,
+        // which Shift_JIS cannot hold and so is written as "?".
+        ok = U_SUCCESS(err);
+    }
+};
+
+// One pair per thread, reset before each use: opening converters costs more
+// than converting a short script.
+Converters& ThreadConverters() {
+    thread_local Converters converters;
+    return converters;
+}
+
+std::string Convert(UConverter* to, UConverter* from, std::string_view input) {
+    std::string out;
+    if (input.empty()) return out;
+    ucnv_resetToUnicode(from);
+    ucnv_resetFromUnicode(to);
+    std::array<UChar, 16384> pivot{};
+    UChar* pivotSource = pivot.data();
+    UChar* pivotTarget = pivot.data();
+    const char* source = input.data();
+    const char* sourceLimit = input.data() + input.size();
+    std::array<char, 65536> chunk{};
+    bool reset = true;
+    for (;;) {
+        char* target = chunk.data();
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_convertEx(to, from, &target, chunk.data() + chunk.size(), &source, sourceLimit, pivot.data(),
+                       &pivotSource, &pivotTarget, pivot.data() + pivot.size(), reset, true, &err);
+        reset = false;
+        out.append(chunk.data(), target);
+        if (err == U_BUFFER_OVERFLOW_ERROR) continue;
+        if (U_FAILURE(err)) return std::string(input);  // should not happen with our callbacks
+        break;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SjisToUtf8(std::string_view sjis) {
+    Converters& c = ThreadConverters();
+    if (!c.ok) return std::string(sjis);
+    return Convert(c.utf8.get(), c.sjis.get(), sjis);
+}
+
+std::string Utf8ToSjis(std::string_view utf8) {
+    Converters& c = ThreadConverters();
+    if (!c.ok) return std::string(utf8);
+    return Convert(c.sjis.get(), c.utf8.get(), utf8);
+}
+
+bool IsValidUtf8(std::string_view text) {
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int64_t>(text.size());
+    int64_t i = 0;
+    while (i < length) {
+        // U8_NEXT takes an int32_t length; walk in pieces that fit.
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        UChar32 c = 0;
+        int32_t offset = 0;
+        const int64_t remaining = length - i;
+        const int32_t window = remaining > 4 ? 4 : static_cast<int32_t>(remaining);
+        U8_NEXT(s + i, offset, window, c);
+        if (c < 0) return false;
+        i += offset;
+    }
+    return true;
+}
+
+std::string DecodeUtf8OrSjis(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return SjisToUtf8(bytes);
+}
+
+}  // namespace servoloom

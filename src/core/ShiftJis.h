@@ -1,0 +1,29 @@
+#pragma once
+
+// Shift_JIS (Windows code page 932 superset) <-> UTF-8 through ICU.
+//
+// Nothing of the user's bytes is lost: a byte that is not valid Shift_JIS
+// decodes to the private-use code point U+10FF00 + byte and encodes back to
+// that byte. A character Shift_JIS cannot hold is written as "?", except the
+// invisible default-ignorable ones (byte-order mark, zero-width space, soft
+// hyphen), which are dropped.
+
+#include <string>
+#include <string_view>
+
+namespace servoloom {
+
+// First code point of the private-use range that carries undecodable bytes.
+inline constexpr char32_t kRawByteBase = 0x10FF00;
+
+std::string SjisToUtf8(std::string_view sjis);
+std::string Utf8ToSjis(std::string_view utf8);
+
+bool IsValidUtf8(std::string_view text);
+
+// Text from outside (standard input, the clipboard as bytes): a leading UTF-8
+// byte-order mark dropped, then UTF-8 when the rest is valid UTF-8, otherwise
+// decoded as Shift_JIS.
+std::string DecodeUtf8OrSjis(std::string_view bytes);
+
+}  // namespace servoloom

@@ -1,0 +1,220 @@
+#include "core/Text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace servoloom {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Big enough for any double in fixed notation: 309 integer digits, or
+// 0. followed by up to 1074 fraction digits for the smallest subnormals.
+using NumberBuffer = std::array<char, 1200>;
+
+std::string FixedDigits(double value, int precision) {
+    NumberBuffer buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, precision);
+    if (res.ec != std::errc{}) return "0";
+    return std::string(buf.data(), res.ptr);
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t start = i;
+    std::size_t intDigits = 0;
+    bool nonZeroInt = false;
+    while (i < text.size() && IsDigit(text[i])) {
+        nonZeroInt = nonZeroInt || text[i] != '0';
+        ++i;
+        ++intDigits;
+    }
+    std::size_t fracDigits = 0;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        while (j < text.size() && IsDigit(text[j])) ++j;
+        fracDigits = j - i - 1;
+        if (intDigits > 0 || fracDigits > 0) i = j;
+    }
+    if (intDigits == 0 && fracDigits == 0) return 0.0;
+
+    std::string_view number = text.substr(start, i - start);
+    // A lone trailing '.' ("12.") is not part of what from_chars reads.
+    if (number.back() == '.') number.remove_suffix(1);
+    double value = 0.0;
+    auto res = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    if (res.ec == std::errc::result_out_of_range) {
+        value = nonZeroInt ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (res.ec != std::errc{}) {
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string FormatWhole(double value) {
+    if (!std::isfinite(value)) return "0";
+    const double rounded = std::round(value);  // halves away from zero
+    if (rounded == 0.0) return "0";
+    return FixedDigits(rounded, 0);
+}
+
+std::string FormatPlain(double value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == 0.0) return "0";
+    if (std::trunc(value) == value) return FixedDigits(value, 0);
+    NumberBuffer buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
+    if (res.ec != std::errc{}) return "0";
+    return std::string(buf.data(), res.ptr);
+}
+
+std::string FormatFixed3(double value) {
+    if (!std::isfinite(value)) return "0";
+    std::string out = FixedDigits(value, 3);
+    if (out == "-0.000") out = "0.000";
+    return out;
+}
+
+std::int32_t ToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    const double t = std::trunc(value);
+    if (t >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    if (t <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(t);
+}
+
+std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from) {
+    if (needle.empty()) return from <= haystack.size() ? from : std::string_view::npos;
+    if (haystack.size() < needle.size()) return std::string_view::npos;
+    const char first = FoldAscii(needle[0]);
+    const std::size_t last = haystack.size() - needle.size();
+    for (std::size_t i = from; i <= last; ++i) {
+        if (FoldAscii(haystack[i]) != first) continue;
+        std::size_t k = 1;
+        while (k < needle.size() && FoldAscii(haystack[i + k]) == FoldAscii(needle[k])) ++k;
+        if (k == needle.size()) return i;
+    }
+    return std::string_view::npos;
+}
+
+bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
+    return FindNoCase(haystack, needle) != std::string_view::npos;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && FindNoCase(a, b) == 0;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, pos)) {
+        out.append(text.substr(pos, hit - pos));
+        out.append(to);
+        pos = hit + from.size();
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+namespace {
+std::string ReplaceAt(std::string_view text, std::size_t hit, std::size_t length, std::string_view to) {
+    std::string out;
+    if (hit == std::string_view::npos) return std::string(text);
+    out.reserve(text.size() - length + to.size());
+    out.append(text.substr(0, hit));
+    out.append(to);
+    out.append(text.substr(hit + length));
+    return out;
+}
+}  // namespace
+
+std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    return ReplaceAt(text, text.find(from), from.size(), to);
+}
+
+std::string ReplaceFirstNoCase(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    return ReplaceAt(text, FindNoCase(text, from), from.size(), to);
+}
+
+std::string CollapseBlanksAfterCommas(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i++];
+        out.push_back(c);
+        if (c == ',') {
+            while (i < text.size() && text[i] == ' ') ++i;
+        }
+    }
+    return out;
+}
+
+std::string FillEmptyFields(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out.push_back(text[i]);
+        if (text[i] == ',' && i + 1 < text.size() && text[i + 1] == ',') out.push_back('?');
+    }
+    return out;
+}
+
+std::string NormalizeLineEnds(std::string_view text, std::string_view eol) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t hit = text.find_first_of("\r\n", pos);
+        if (hit == std::string_view::npos) {
+            out.append(text.substr(pos));
+            break;
+        }
+        out.append(text.substr(pos, hit - pos));
+        out.append(eol);
+        pos = (text[hit] == '\r' && hit + 1 < text.size() && text[hit + 1] == '\n') ? hit + 2 : hit + 1;
+    }
+    return out;
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    if (separator.empty()) {
+        parts.push_back(text);
+        return parts;
+    }
+    std::size_t pos = 0;
+    for (std::size_t hit = text.find(separator); hit != std::string_view::npos; hit = text.find(separator, pos)) {
+        parts.push_back(text.substr(pos, hit - pos));
+        pos = hit + separator.size();
+    }
+    parts.push_back(text.substr(pos));
+    return parts;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    return Split(text, std::string_view(&separator, 1));
+}
+
+}  // namespace servoloom

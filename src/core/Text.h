@@ -1,0 +1,78 @@
+#pragma once
+
+// Text helpers shared by every format: number reading and writing, ASCII
+// case-insensitive search and replace, line ends. All of them are
+// locale-independent and run in linear time in the size of their input.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace servoloom {
+
+inline constexpr std::string_view kCR = "\r";
+inline constexpr std::string_view kLF = "\n";
+inline constexpr std::string_view kCRLF = "\r\n";
+
+// ---- numbers ------------------------------------------------------------
+
+// The leading decimal number of a text: blanks and tabs skipped, an optional
+// sign, digits with an optional fraction (or '.' and digits). No exponent.
+// 0 when the text does not begin with a number. "-0" gives negative zero.
+// Numbers beyond the double range give +-infinity (or 0 for underflow).
+double ReadNumber(std::string_view text);
+
+// "#": nearest whole number, exact halves away from zero, exact integer digits
+// for large values, "0" (never "-0") for zero, "0" for non-finite values.
+std::string FormatWhole(double value);
+
+// A whole value as its exact integer digits, otherwise the shortest decimal
+// that reads back to the same double, fixed notation. Non-finite gives "0".
+std::string FormatPlain(double value);
+
+// "-#.000": three decimals, leading zero kept, "-0.000" written as "0.000",
+// non-finite gives "0".
+std::string FormatFixed3(double value);
+
+// Truncates toward zero and saturates to the 32-bit signed range; NaN is 0.
+std::int32_t ToInt32(double value);
+
+// ---- search and replace -------------------------------------------------
+
+// ASCII case folding only: bytes >= 0x80 compare exactly.
+std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from = 0);
+bool ContainsNoCase(std::string_view haystack, std::string_view needle);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Every occurrence, left to right, non-overlapping, exact bytes.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// First occurrence only, exact bytes. Unchanged text when absent.
+std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to);
+// First occurrence only, the search ignoring ASCII letter case.
+std::string ReplaceFirstNoCase(std::string_view text, std::string_view from, std::string_view to);
+inline std::string RemoveFirstNoCase(std::string_view text, std::string_view word) {
+    return ReplaceFirstNoCase(text, word, {});
+}
+
+// The fixed point of replacing ", " by "," until no comma is followed by a
+// blank: every run of blanks that directly follows a comma is dropped.
+std::string CollapseBlanksAfterCommas(std::string_view text);
+
+// The fixed point of replacing ",," by ",?," until no two commas touch.
+std::string FillEmptyFields(std::string_view text);
+
+// ---- lines ----------------------------------------------------------------
+
+// Every CR LF, lone CR and lone LF becomes `eol`.
+std::string NormalizeLineEnds(std::string_view text, std::string_view eol);
+
+// Splits at every `separator`; a separator at the very end yields a last,
+// empty piece, and an empty text yields one empty piece.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
+
+// Splits at every single character `separator` (same rules as Split).
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+}  // namespace servoloom

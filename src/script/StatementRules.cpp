@@ -1,0 +1,99 @@
+#include "script/StatementRules.h"
+
+#include "core/Text.h"
+
+#include <cmath>
+
+namespace servoloom {
+
+LineClass ClassifyLine(std::string_view line, std::string_view pauseKeyword) {
+    if (ContainsNoCase(line, "MOVE ")) return LineClass::Move;
+    if (ContainsNoCase(line, "SPEED ")) return LineClass::Speed;
+    if (ContainsNoCase(line, pauseKeyword)) return LineClass::Pause;
+    return LineClass::Other;
+}
+
+double MotorSpeedFloor(double motorSpeed) { return motorSpeed < 1.0 ? 20.0 : motorSpeed; }
+
+namespace {
+// The number that follows the first occurrence of `keyword` once it is taken
+// out of the line: whatever stood before the keyword comes first, so a line
+// like "'SPEED 5" reads 0.
+double NumberAfterRemoving(std::string_view line, std::string_view keyword) {
+    const std::size_t hit = FindNoCase(line, keyword);
+    if (hit == std::string_view::npos) return ReadNumber(line);
+    if (hit > 0) return ReadNumber(RemoveFirstNoCase(line, keyword));
+    return ReadNumber(line.substr(keyword.size()));
+}
+}  // namespace
+
+std::string ApplySpeedRule(std::string_view line, double motorSpeed, SpeedForm form) {
+    const double v = NumberAfterRemoving(line, "SPEED ");
+    const double x = form == SpeedForm::Product ? 360.0 / (v * motorSpeed) : (360.0 / motorSpeed) / v;
+    std::string t;
+    if (std::isnan(x) || x == INFINITY) {
+        t = "15";
+    } else if (x == -INFINITY) {
+        t = "1";
+    } else {
+        const double whole = std::round(x);
+        t = whole < 1.0 ? "1" : whole > 15.0 ? "15" : FormatWhole(whole);
+    }
+    return "SPEED " + t;
+}
+
+std::string ApplyDelayRule(std::string_view line, std::string_view pauseKeyword, double ratio) {
+    const double v = NumberAfterRemoving(line, pauseKeyword);
+    std::string t = FormatWhole(v * ratio);
+    if (ReadNumber(t) < 1.0) t = "1";
+    std::string out(pauseKeyword);
+    out += t;
+    return out;
+}
+
+std::string InvertValue(std::string_view field) { return FormatPlain(200.0 - ReadNumber(field)); }
+
+void AppendField(std::string& out, std::string_view field) {
+    if (field.empty()) return;
+    out.append(field);
+    out.push_back(',');
+}
+
+MoveFieldRule::MoveFieldRule(bool convDir, const MotorSwitches& dir, bool leftFill)
+    : mConvDir(convDir), mDir(dir), mLeftFill(leftFill) {
+    mPrevious.fill("100");
+}
+
+void MoveFieldRule::Apply(std::string_view line, std::string& out) {
+    std::size_t fieldNumber = 1;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', pos);
+        std::string_view field = line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
+        if (fieldNumber >= 2 && fieldNumber <= 25) {
+            const std::size_t motor = fieldNumber - 2;
+            if (field == "?") {
+                field = mPrevious[motor];
+            } else {
+                mPrevious[motor] = field;
+            }
+            if (mConvDir && mDir[motor]) {
+                mScratch = InvertValue(field);
+                field = mScratch;
+            }
+            if (mLeftFill && field.size() < 5) out.append(5 - field.size(), ' ');
+            if (mLeftFill && field.empty()) {
+                out.push_back(',');  // five blanks count as a non-empty field
+            } else {
+                AppendField(out, field);
+            }
+        } else {
+            AppendField(out, field);
+        }
+        if (comma == std::string_view::npos) break;
+        pos = comma + 1;
+        ++fieldNumber;
+    }
+}
+
+}  // namespace servoloom
