@@ -1,0 +1,87 @@
+#include "simrobot/SimRobotFrameClass.h"
+
+#include "core/Text.h"
+
+namespace servoloom {
+
+namespace {
+
+// The text after the first `key` up to the next `end` (or to the end of
+// `text` when none follows); empty when `key` does not occur.
+std::string_view FieldAfter(std::string_view text, std::string_view key, char end) {
+    const std::size_t at = text.find(key);
+    if (at == std::string_view::npos) return {};
+    std::string_view rest = text.substr(at + key.size());
+    return rest.substr(0, rest.find(end));
+}
+
+// The bracketed pose part: after the first "[", up to the first "]" after
+// it, or to the end of the line when no "]" follows.
+std::string_view PosePart(std::string_view line) {
+    const std::size_t open = line.find('[');
+    if (open == std::string_view::npos) return {};
+    std::string_view rest = line.substr(open + 1);
+    return rest.substr(0, rest.find(']'));
+}
+
+// The base name: the second field of the pose part split at every blank.
+std::string_view BaseName(std::string_view pose) {
+    const std::size_t first = pose.find(' ');
+    if (first == std::string_view::npos) return {};
+    std::string_view rest = pose.substr(first + 1);
+    return rest.substr(0, rest.find(' '));
+}
+
+double PoseValue(std::string_view pose, std::string_view key) { return ReadNumber(FieldAfter(pose, key, ',')); }
+
+}  // namespace
+
+SimRobotFrameClass::SimRobotFrameClass()
+    : mPosition{0.0, 7.657, 0.057}, mRotation{-90.0, -0.055, 90.0}, mBase("Body") {
+    for (int c = 0; c < kServoCount; ++c) mMotor[c] = kSimRobotDefaultServos[c];
+}
+
+void SimRobotFrameClass::SetSimRobotMotionData(std::string_view line) {
+    mFrame = ReadNumber(RemoveFirstNoCase(line.substr(0, line.find(' ')), "F"));
+
+    const std::string_view pose = PosePart(line);
+    mBase = std::string(BaseName(pose));
+    mPosition = {PoseValue(pose, "px="), PoseValue(pose, "py="), PoseValue(pose, "pz=")};
+    mRotation = {PoseValue(pose, "rx="), PoseValue(pose, "ry="), PoseValue(pose, "rz=")};
+
+    for (const SimRobotJoint& joint : kSimRobotJoints) {
+        // The last joint of a line ends with ";" rather than a comma.
+        const char end = joint.name == "RArm" ? ';' : ',';
+        const double angle = ReadNumber(FieldAfter(line, joint.key, end));
+        mMotor[joint.channel] = ToInt32(angle + joint.offset);
+    }
+}
+
+std::string SimRobotFrameClass::GetSimRobotMotionData() const {
+    std::string s;
+    s.reserve(320 + mBase.size());
+    s += 'F';
+    s += FormatPlain(mFrame);
+    s += " [ ";
+    s += mBase;
+    s += " px=" + FormatFixed3(mPosition.x);
+    s += ", py=" + FormatFixed3(mPosition.y);
+    s += ", pz=" + FormatFixed3(mPosition.z);
+    s += ", rx=" + FormatFixed3(mRotation.x);
+    s += ", ry=" + FormatFixed3(mRotation.y);
+    s += ", rz=" + FormatFixed3(mRotation.z);
+    s += " ] ";
+    bool first = true;
+    for (const SimRobotJoint& joint : kSimRobotJoints) {
+        if (!first) s += ',';
+        first = false;
+        s += joint.name;
+        s += '=';
+        // In doubles: a saturated servo value minus its offset must not wrap.
+        s += FormatFixed3(static_cast<double>(mMotor[joint.channel]) - joint.offset);
+    }
+    s += ";\r\n";
+    return s;
+}
+
+}  // namespace servoloom

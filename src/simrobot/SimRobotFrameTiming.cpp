@@ -1,0 +1,82 @@
+// The timing model that links a frame interval, the largest servo step of a
+// move and the roboBASIC SPEED value.
+
+#include "simrobot/SimRobotFrameClass.h"
+
+#include "core/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace servoloom {
+
+namespace {
+
+constexpr int kFramesPerSecond = 33;
+constexpr int kSlowestSpeed = 1;
+constexpr int kFastestSpeed = 15;
+
+// The largest absolute difference between two frames' servo values, in 64
+// bits so that saturated values cannot overflow.
+std::int64_t LargestStep(const std::array<std::int32_t, kServoCount>& a,
+                         const std::array<std::int32_t, kServoCount>& b) {
+    std::int64_t largest = 0;
+    for (int c = 0; c < kServoCount; ++c) {
+        const std::int64_t difference = static_cast<std::int64_t>(a[c]) - b[c];
+        largest = std::max(largest, difference < 0 ? -difference : difference);
+    }
+    return largest;
+}
+
+// SPEED = 1.7172 x (interval / step)^-1.0488, fraction dropped, within 1..15.
+// A move that takes no time (or a time that is not a number) has no finite
+// speed under the formula and is written at the fastest speed.
+int SpeedFor(double interval, double step) {
+    if (!(interval > 0.0)) return kFastestSpeed;
+    const double speed = 1.7172 * std::pow(interval / step, -1.0488);
+    return std::clamp(static_cast<int>(ToInt32(speed)), kSlowestSpeed, kFastestSpeed);
+}
+
+// Frames = ((step div 9) x 9) x 1.6647 x SPEED^-0.9496, fraction dropped, at
+// least 1. A SPEED of 0 or below has no meaning and is read as the slowest.
+double FramesFor(std::int64_t step, int speed) {
+    const std::int64_t rounded = (step / 9) * 9;
+    const double usedSpeed = speed < kSlowestSpeed ? kSlowestSpeed : speed;
+    const double frames = std::trunc(static_cast<double>(rounded) * 1.6647 * std::pow(usedSpeed, -0.9496));
+    return std::max(frames, 1.0);
+}
+
+}  // namespace
+
+std::string SimRobotFrameClass::GetRoboBasicMotionData(const SimRobotFrameClass& previous) {
+    std::string move = "MOVE G24";
+    move.reserve(8 + kServoCount * 5);
+    for (int c = 0; c < kServoCount; ++c) {
+        move += ',';
+        move += FormatWhole(mMotor[c]);
+    }
+    mMaxAngle = static_cast<double>(LargestStep(mMotor, previous.mMotor));
+    const double interval = mFrame - previous.mFrame;
+
+    if (mMaxAngle == 0.0) return "DELAY " + FormatWhole(interval * 1000.0 / kFramesPerSecond) + "\r\n";
+    return "SPEED " + std::to_string(SpeedFor(interval, mMaxAngle)) + "\r\n" + move + "\r\nWAIT\r\n";
+}
+
+void SimRobotFrameClass::SetRoboBasicMotionData(const SimRobotFrameClass& previous, std::string_view line,
+                                                int speed) {
+    if (ContainsNoCase(line, "MOVE G24")) {
+        const std::vector<std::string_view> pieces = Split(line, ',');
+        for (int c = 0; c < kServoCount; ++c) {
+            const std::size_t piece = static_cast<std::size_t>(c) + 1;  // piece 0 is the statement
+            mMotor[c] = piece < pieces.size() ? ToInt32(ReadNumber(pieces[piece])) : 0;
+        }
+        mFrame = previous.mFrame + FramesFor(LargestStep(mMotor, previous.mMotor), speed);
+    } else if (ContainsNoCase(line, "DELAY ")) {
+        mMotor = previous.mMotor;
+        const double milliseconds = ReadNumber(RemoveFirstNoCase(line, "DELAY "));
+        mFrame = previous.mFrame + std::floor(milliseconds * kFramesPerSecond / 1000.0);
+    }
+}
+
+}  // namespace servoloom

@@ -1,0 +1,87 @@
+#include "simrobot/SimRobotMotionClass.h"
+
+#include "core/FileIo.h"
+#include "core/Platform.h"
+#include "core/Text.h"
+#include "robobasic/RoboBasicProgram.h"
+#include "script/Rs2PsClass.h"
+
+namespace servoloom {
+
+SimRobotMotionClass::SimRobotMotionClass() = default;
+
+SimRobotMotionClass SimRobotMotionClass::FromFile(const std::filesystem::path& srmFile) {
+    if (!ContainsNoCase(srmFile.filename().string(), ".srm")) return {};
+    const std::optional<std::string> bytes = ReadFileBytes(srmFile);
+    return FromFileBytes(srmFile, bytes ? std::string_view(*bytes) : std::string_view());
+}
+
+SimRobotMotionClass SimRobotMotionClass::FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes) {
+    SimRobotMotionClass motion;
+    if (!ContainsNoCase(srmFile.filename().string(), ".srm")) return motion;
+    // Frame lines are ASCII; the bytes are taken as they are.
+    motion.SetSimRobotMotionData(NormalizeLineEnds(bytes, kCRLF));
+    return motion;
+}
+
+SimRobotMotionClass SimRobotMotionClass::FromText(std::string_view clipText) {
+    SimRobotMotionClass motion;
+    motion.SetRoboBasicMotionData(ArrangeRoboBasicData(ToUTF8(clipText)));
+    return motion;
+}
+
+SimRobotMotionClass SimRobotMotionClass::FromClipBytes(std::string_view bytes) { return FromText(bytes); }
+
+void SimRobotMotionClass::SetSimRobotMotionData(std::string_view text) {
+    for (std::string_view line : Split(text, kCRLF)) {
+        if (line.empty()) continue;
+        SimRobotFrameClass& frame = mMotion.emplace_back();
+        frame.SetSimRobotMotionData(line);
+    }
+}
+
+std::string SimRobotMotionClass::GetSimRobotMotionData() const {
+    std::string text;
+    text.reserve(mMotion.size() * 360);
+    for (const SimRobotFrameClass& frame : mMotion) text += frame.GetSimRobotMotionData();
+    return text;
+}
+
+std::string SimRobotMotionClass::GetRoboBasicMotionData() {
+    std::string clip;
+    clip.reserve(mMotion.size() * 120);
+    for (std::size_t i = 1; i < mMotion.size(); ++i) clip += mMotion[i].GetRoboBasicMotionData(mMotion[i - 1]);
+    return clip;
+}
+
+std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip) {
+    return WriteAsRoboBasic(srmFile, clip, std::nullopt);
+}
+
+std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip,
+                                                  const std::optional<std::filesystem::path>& destination) {
+    const std::string sourceName = srmFile.filename().string();
+    if (sourceName.empty()) return {};
+    const std::string label = RemoveFirstNoCase(sourceName, ".srm");
+    const std::filesystem::path target = destination ? *destination : srmFile.parent_path() / (label + ".bas");
+    const std::string program = MakeRoboBasicProgram(sourceName, kSimRobotDirectionRows, kSimRobotStandardPoseRows,
+                                                     label, clip);
+    if (!DoWriteData(target, NormalizeLineEnds(program, kCRLF), true)) return {};
+    return target.filename().string();
+}
+
+std::string SimRobotMotionClass::WriteAsSimRobot(std::string_view text) {
+    const std::optional<std::filesystem::path> file =
+        CurrentPlatform().ChooseSaveFile(FileType::SimRobot, "Untitled.srm");
+    if (!file) return {};
+    if (!DoWriteData(*file, text, true)) return {};
+    return file->filename().string();
+}
+
+std::string SimRobotMotionClass::ToSJIS(std::string_view utf8) { return Rs2PsClass::ToSJIS(utf8); }
+
+bool SimRobotMotionClass::DoWriteData(const std::filesystem::path& file, std::string_view text, bool toShiftJIS) {
+    return Rs2PsClass::DoWriteData(file, text, toShiftJIS);
+}
+
+}  // namespace servoloom

@@ -1,0 +1,72 @@
+#pragma once
+
+// A SimROBOT motion: an ordered list of key frames. It is read from a .srm
+// file or from a roboBASIC motion clip, and written as .srm text, as a
+// roboBASIC motion clip or as a complete roboBASIC program.
+
+#include "simrobot/SimRobotFrameClass.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace servoloom {
+
+class SimRobotMotionClass {
+public:
+    // No frames, SPEED 3 in force.
+    SimRobotMotionClass();
+
+    // File form: the frames of a .srm file. A file whose name lacks ".srm"
+    // (letter case ignored) or that cannot be read gives no frames.
+    static SimRobotMotionClass FromFile(const std::filesystem::path& srmFile);
+    // File form with the bytes already read from `srmFile`.
+    static SimRobotMotionClass FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes);
+    // Text form: the motion of a roboBASIC clip, UTF-8 text. Always holds at
+    // least the standing frame it starts from.
+    static SimRobotMotionClass FromText(std::string_view clipText);
+    // Text form for clip bytes of unknown encoding (a file, standard input):
+    // the encoding is guessed first.
+    static SimRobotMotionClass FromClipBytes(std::string_view bytes);
+
+    // The motion as a roboBASIC clip: the statements that move each frame's
+    // predecessor to it, from the second frame on. Sets the frames' mMaxAngle.
+    std::string GetRoboBasicMotionData();
+    // Appends one frame per non-empty CR LF separated line of .srm text.
+    void SetSimRobotMotionData(std::string_view text);
+    // Appends the standing frame, then one frame per MOVE G24 or DELAY line of
+    // a clip rewritten by ArrangeRoboBasicData; SPEED lines set mSpeed.
+    void SetRoboBasicMotionData(std::string_view text);
+    // The .srm text of every frame; empty for a motion without frames.
+    std::string GetSimRobotMotionData() const;
+
+    // The clip rewritten as MOVE G24 (all 24 values), SPEED and DELAY lines.
+    static std::string ArrangeRoboBasicData(std::string_view text);
+    // ",v1,v2,v3,v4,v5,v6" from the comma-separated values of a group row.
+    static std::string ArrangeMoveData(std::string_view text);
+    // Clip bytes in a guessed Japanese encoding as UTF-8.
+    static std::string ToUTF8(std::string_view text);
+
+    // Writes the roboBASIC program of `clip` beside `srmFile` as LABEL.bas,
+    // LABEL being the file's name without its first ".srm". Returns the
+    // written name, or "" when nothing was written.
+    std::string WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip);
+    // The same program written to `destination` when one is given; label and
+    // header still come from `srmFile`.
+    std::string WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip,
+                                 const std::optional<std::filesystem::path>& destination);
+    // Asks where to save (proposing "Untitled.srm") and writes `text` there
+    // as Shift_JIS. Returns the chosen file's name, or "".
+    std::string WriteAsSimRobot(std::string_view text);
+
+    // The script document's Shift_JIS conversion and atomic file writing.
+    static std::string ToSJIS(std::string_view utf8);
+    static bool DoWriteData(const std::filesystem::path& file, std::string_view text, bool toShiftJIS);
+
+    std::vector<SimRobotFrameClass> mMotion;
+    int mSpeed = 3;
+};
+
+}  // namespace servoloom
