@@ -1,0 +1,161 @@
+#include "script/ConvertDispatch.h"
+
+#include "RecordingPlatform.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace servoloom {
+namespace {
+
+const std::string kHeader = "This is roboScripts file!\r\nDo not edit this contents!\r\n";
+const std::string kMove =
+    "MOVE G24,100,76,145,93,100,100,100,30,80,100,100,100,100,30,80,100,100,100,100,76,145,93,100,100,";
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(SERVOLOOM_TEST_DATA) + "/robobasic/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ConvOptions AllSet() {
+    ConvOptions options = DefaultOptionsFor(ConvType::ProgramSimulatorToRoboBasic);
+    options.mDir = *MotorPreset(11);
+    return options;
+}
+
+// The motion subroutine's body: what stands between "label:" and the
+// "RETURN" that ends the program's last subroutine.
+std::string MotionBody(const std::string& program, const std::string& label) {
+    const std::string start = "\r\n" + label + ":\r\n";
+    const std::string end = "RETURN\r\n\r\n'================================================\r\n";
+    const std::size_t from = program.rfind(start);
+    if (from == std::string::npos || !program.ends_with(end)) return "<no motion subroutine>";
+    return program.substr(from + start.size(), program.size() - end.size() - from - start.size());
+}
+
+std::string ConvertBody(const std::string& script, const ConvOptions& options) {
+    TempFolder folder;
+    Rs2PsClass doc = Rs2PsClass::FromText(kHeader + script, options);
+    EXPECT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, doc, folder.Path() / "m.bas"), "m.bas");
+    // The frame adds one CR LF after the body; the body's own last line
+    // (the script's final empty line) adds another.
+    return MotionBody(folder.Read("m.bas"), "m");
+}
+
+TEST(SimulatorToRoboBasic, WholeProgramBesideTheSource) {
+    TempFolder folder;
+    const auto file = folder.Write("walk.rsf", ReadFixture("walk.rsf"));
+    folder.Write("walk.bas", "an older program");
+    Rs2PsClass doc = Rs2PsClass::FromFile(file, AllSet());
+    ASSERT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, doc, std::nullopt), "walk.bas");
+    EXPECT_EQ(folder.Read("walk.bas"), ReadFixture("walk.bas"));
+}
+
+TEST(SimulatorToRoboBasic, NamesLabelsAndHeader) {
+    struct Case {
+        const char* source;    // nullptr: a text document written to `destination`
+        const char* destination;
+        const char* written;
+        const char* label;
+        const char* headerName;
+    };
+    const Case cases[] = {
+        {"walk.rsf", nullptr, "walk.bas", "walk", "walk.rsf"},
+        {"Walk.RSF", nullptr, "Walk.bas", "Walk", "Walk.rsf"},
+        {"walk.txt", nullptr, "walk.txt.bas", "walk.txt", "walk.txt.rsf"},
+        {nullptr, "Untitled.rsf", "Untitled.rsf", "Untitled.rsf", "Untitled.rsf.rsf"},
+        {nullptr, "Kick.BAS", "Kick.BAS", "Kick", "Kick.rsf"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        Rs2PsClass doc = c.source ? Rs2PsClass::FromFile(folder.Write(c.source, kHeader + kMove), AllSet())
+                                  : Rs2PsClass::FromText(kHeader + kMove, AllSet());
+        const Destination destination =
+            c.destination ? Destination(folder.Path() / c.destination) : Destination(std::nullopt);
+        ASSERT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, doc, destination), c.written);
+        const std::string program = folder.Read(c.written);
+        const std::string label = c.label;
+        EXPECT_EQ(program.rfind("'Convert \"" + std::string(c.headerName) + "\" with Servoloom\r\n", 0), 0u)
+            << c.written;
+        EXPECT_NE(program.find("\r\nGOSUB " + label + "\r\nSPEED 10\r\n"), std::string::npos) << c.written;
+        EXPECT_EQ(MotionBody(program, label), kMove + "\r\n\r\n") << c.written;
+    }
+}
+
+TEST(SimulatorToRoboBasic, HeaderOnlyScriptLeavesTwoEmptyLines) {
+    EXPECT_EQ(ConvertBody("", AllSet()), "\r\n\r\n");
+}
+
+TEST(SimulatorToRoboBasic, StatementTranslation) {
+    ConvOptions switch1Cleared = AllSet();
+    switch1Cleared.mDir[1] = false;
+    ConvOptions g6 = AllSet();
+    g6.mMoveGroup = 1;
+    ConvOptions allCleared = AllSet();
+    allCleared.mDir = MotorSwitches{};
+    allCleared.mConvDir = false;  // switches are direction bits here: inversion still follows them
+    ConvOptions delay = AllSet();
+    delay.mConvDelay = true;
+    delay.mDelayRatio = 1.5;
+    ConvOptions slow = AllSet();
+    slow.mMotorSpeed = 0.5;
+    ConvOptions noSpeed = AllSet();
+    noSpeed.mConvSpeed = false;
+    struct Case {
+        const char* name;
+        std::string script;
+        ConvOptions options;
+        std::string body;  // without the final empty line's CR LF and the frame's CR LF
+    };
+    const Case cases[] = {
+        {"all switches set", kMove, AllSet(), kMove},
+        {"switch 1 cleared", kMove, switch1Cleared,
+         "MOVE G24,100,124,145,93,100,100,100,30,80,100,100,100,100,30,80,100,100,100,100,76,145,93,100,100,"},
+        {"G6 form", kMove, g6,
+         "MOVE G6A,100,76,145,93,100,100\r\nMOVE G6B,100,30,80,100,100,100\r\n"
+         "MOVE G6C,100,30,80,100,100,100\r\nMOVE G6D,100,76,145,93,100,100\r\nWAIT"},
+        {"0 never inverted, cleared switches invert", "MOVE G24,0,50,37.5", allCleared, "MOVE G24,0,150,162.5,"},
+        {"empty value disappears", "MOVE G24,100,,50", AllSet(), "MOVE G24,100,50,"},
+        {"trailing comma gained", "MOVE G24,100,76", AllSet(), "MOVE G24,100,76,"},
+        {"short line in G6 form", "MOVE G24,1,2", g6,
+         "MOVE G6A,1,2,,,,\r\nMOVE G6B,,,,,,\r\nMOVE G6C,,,,,,\r\nMOVE G6D,,,,,,\r\nWAIT"},
+        {"fields beyond the 25th dropped in G6 form", kMove + "7,8,", g6,
+         "MOVE G6A,100,76,145,93,100,100\r\nMOVE G6B,100,30,80,100,100,100\r\n"
+         "MOVE G6C,100,30,80,100,100,100\r\nMOVE G6D,100,76,145,93,100,100\r\nWAIT"},
+        {"WAIT becomes DELAY", "WAIT 500", AllSet(), "DELAY 500"},
+        {"WAIT with delay conversion", "WAIT 500", delay, "DELAY 750"},
+        {"WAIT alone and lower case pass", "WAIT\r\nwait 100", delay, "WAIT\r\nwait 100"},
+        {"lower-case speed", "speed 5", AllSet(), "SPEED 4"},
+        {"speed conversion off", "speed 5", noSpeed, "speed 5"},
+        {"motor speed floor", "SPEED 5", slow, "SPEED 4"},
+        {"MOVE and SPEED on one line is a MOVE line", "MOVE G24,1 SPEED 3", AllSet(), "MOVE G24,1 SPEED 3,"},
+        {"blanks after commas go, blanks before stay", "'a , b,  c", AllSet(), "'a ,b,c"},
+        {"MOVE blanks after commas", "MOVE G24, 100, 76", AllSet(), "MOVE G24,100,76,"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConvertBody(c.script + "\r\n", c.options), c.body + "\r\n\r\n\r\n") << c.name;
+    }
+}
+
+TEST(SimulatorToRoboBasic, HeaderRemovalIgnoresCaseAndTakesOnlyTheFirst) {
+    const std::string body = ConvertBody("THIS IS ROBOSCRIPTS FILE!\r\n", AllSet());
+    EXPECT_EQ(body, "THIS IS ROBOSCRIPTS FILE!\r\n\r\n\r\n");
+}
+
+TEST(SimulatorToRoboBasic, SilentWhenNothingCanBeWritten) {
+    TempFolder folder;
+    RecordingPlatform platform;
+    ScopedPlatform scope(platform);
+    Rs2PsClass text = Rs2PsClass::FromText(kHeader + kMove, AllSet());
+    EXPECT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, text, std::nullopt), "");
+    EXPECT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, text, folder.Path() / "none" / "x.bas"), "");
+    EXPECT_EQ(platform.beeps, 0);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(folder.EntryCount(), 0);
+}
+
+}  // namespace
+}  // namespace servoloom
