@@ -1,0 +1,165 @@
+#include "CliRunner.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace servoloom {
+namespace {
+
+const std::string kMark("\0\0\x03", 3);
+const std::string kRoboScript = "This is roboScript file\r\nDo not edit this contents !" + kMark +
+                                "'walk.rsf\r'\x95\xe0\x82\xad\rSPEED 5\rMOVE24  100,   76,\rDELAY 10\r";
+const std::string kSimulator = "This is roboScripts file!\r\nDo not edit this contents!\r\nSPEED 2\r\nWAIT 10\r\n";
+
+TEST(Cli, ConvertsAFileBesideItself) {
+    TempFolder folder;
+    const auto file = folder.Write("walk.rsf", kRoboScript);
+    const CliResult r = RunCliWith({"rs2ps", file.string(), "--delay"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "walk_QW7.rsf\n");
+    EXPECT_EQ(r.err, "");
+    // Motors 1 and 2 are inverted by the kind's default preset (the empty
+    // value after the last comma is motor 2: 200 - 0); the delay is multiplied.
+    EXPECT_EQ(folder.Read("walk_QW7.rsf"),
+              "This is roboScripts file!\r\nDo not edit this contents!\r\n'walk.rsf\r\n'\x95\xe0\x82\xad\r\n"
+              "SPEED 4\r\nMOVE G24,100,124,200,\r\nWAIT 17\r\n\r\n");
+}
+
+TEST(Cli, OutputOptionAndOptionsAfterInputs) {
+    TempFolder folder;
+    const auto file = folder.Write("sim.rsf", kSimulator);
+    const auto target = folder.Path() / "robo.rsf";
+    const CliResult r = RunCliWith({"1", file.string(), "--output=" + target.string(), "--max-speed", "40"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "robo.rsf\n");
+    // (360 / 40) / 2 = 4.5 -> 5; the name comment line names the destination.
+    EXPECT_EQ(folder.Read("robo.rsf"),
+              "This is roboScript file\r\nDo not edit this contents !" + kMark + "'robo.rsf\rSPEED 5\rDELAY 10\r\r");
+}
+
+TEST(Cli, WrongKindAndMissingInputsCountAsNotConverted) {
+    TempFolder folder;
+    const auto sim = folder.Write("sim.rsf", kSimulator);
+    const auto robo = folder.Write("robo.rsf", kRoboScript);
+    const CliResult r = RunCliWith({"rs2ps", sim.string(), (folder.Path() / "nope.rsf").string(), robo.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "robo_QW7.rsf\n");
+    EXPECT_NE(r.err.find("roboScriptのファイルでないかもしれません...."), std::string::npos);
+    EXPECT_NE(r.err.find("nope.rsf: no such file or folder"), std::string::npos);
+    EXPECT_FALSE(folder.Exists("sim_QW7.rsf"));
+
+    const CliResult unknown = RunCliWith({"values", folder.Write("x.rsf", "hello").string()});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("rsfファイルでないようです..."), std::string::npos);
+}
+
+TEST(Cli, FolderRunConvertsMatchingEntriesInByteOrder) {
+    TempFolder folder;
+    folder.Write("b.rsf", kRoboScript);
+    folder.Write("a.RSF", kRoboScript);
+    folder.Write("c.rsf.bak", kRoboScript);
+    folder.Write("notes.txt", kRoboScript);
+    folder.Write("d_sim.rsf", kSimulator);  // the wrong dialect for rs2ps
+    std::filesystem::create_directory(folder.Path() / "sub.rsf");
+    folder.Write("sub.rsf/inner.rsf", kRoboScript);
+    const CliResult r = RunCliWith({"rs2ps", folder.Path().string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "a_QW7.rsf\nb_QW7.rsf\nc.bak_QW7.rsf\n");
+    EXPECT_NE(r.err.find("roboScriptのファイルでないかもしれません...."), std::string::npos);
+    EXPECT_NE(r.err.find("sub.rsf: is a folder"), std::string::npos);
+    EXPECT_FALSE(folder.Exists("sub.rsf/inner_QW7.rsf"));
+    EXPECT_FALSE(folder.Exists("notes_QW7.rsf"));
+
+    TempFolder empty;
+    empty.Write("readme.txt", "x");
+    const CliResult none = RunCliWith({"rs2ps", empty.Path().string()});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "");
+}
+
+TEST(Cli, StandardInputUtf8OrShiftJis) {
+    TempFolder folder;
+    const auto target = folder.Path() / "in.rsf";
+    // UTF-8 with a byte-order mark.
+    const CliResult utf8 = RunCliWith({"rs2ps", "-", "-o", target.string(), "--preset", "11"},
+                                      "\xEF\xBB\xBFThis is roboScript file\nDo not edit this contents !\n'歩く\n");
+    EXPECT_EQ(utf8.status, 0);
+    EXPECT_EQ(utf8.out, "in.rsf\n");
+    EXPECT_EQ(folder.Read("in.rsf"),
+              "This is roboScripts file!\r\nDo not edit this contents!\r\n'\x95\xe0\x82\xad\r\n\r\n");
+    // The same text in Shift_JIS; no end-mark replacement for text input.
+    const CliResult sjis = RunCliWith({"rs2ps", "-", "-o", target.string()},
+                                      "This is roboScript file\nDo not edit this contents !" + kMark + "'\x95\xe0\x82\xad\n");
+    EXPECT_EQ(sjis.status, 0);
+    EXPECT_EQ(folder.Read("in.rsf"),
+              "This is roboScripts file!\r\nDo not edit this contents!" + kMark + "'\x95\xe0\x82\xad\r\n\r\n");
+}
+
+TEST(Cli, UnwritableTargetIsReportedAndExitsOne) {
+    TempFolder folder;
+    const auto file = folder.Write("walk.rsf", kRoboScript);
+    const CliResult r = RunCliWith({"rs2ps", file.string(), "-o", (folder.Path() / "no" / "x.rsf").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("nothing was written"), std::string::npos);
+}
+
+TEST(Cli, ReadOnlyTargetFolder) {
+    TempFolder folder;
+    const auto file = folder.Write("walk.rsf", kRoboScript);
+    folder.Write("walk_QW7.rsf", "older result");
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
+    if (::access(folder.Path().c_str(), W_OK) == 0) {
+        // Root ignores folder permissions; a file size limit stands in for a
+        // full disk instead.
+        ::chmod(folder.Path().c_str(), 0755);
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const CliResult r = RunCliWith({"rs2ps", file.string()});
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_EQ(r.status, 1);
+    } else {
+        const CliResult r = RunCliWith({"rs2ps", file.string()});
+        ::chmod(folder.Path().c_str(), 0755);
+        EXPECT_EQ(r.status, 1);
+    }
+    EXPECT_EQ(folder.Read("walk_QW7.rsf"), "older result");
+    EXPECT_EQ(folder.EntryCount(), 2);
+}
+
+// The real program: streams, exit codes and UTF-8 names through a process.
+TEST(Cli, ProgramEndToEnd) {
+    TempFolder folder;
+    folder.Write("\xe6\xad\xa9\xe3\x81\x8f.rsf", kSimulator);  // 歩く.rsf
+    const std::string command = std::string(SERVOLOOM_CLI_PATH) + " ps2bas '" + folder.Path().string() + "' >'" +
+                                (folder.Path() / "stdout.txt").string() + "' 2>'" +
+                                (folder.Path() / "stderr.txt").string() + "'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    EXPECT_EQ(folder.Read("stdout.txt"), "\xe6\xad\xa9\xe3\x81\x8f.bas\n");
+    EXPECT_EQ(folder.Read("stderr.txt"), "");
+    // The label is Shift_JIS in the written program.
+    EXPECT_NE(folder.Read("\xe6\xad\xa9\xe3\x81\x8f.bas").find("\r\nGOSUB \x95\xe0\x82\xad\r\n"), std::string::npos);
+
+    const int usage = std::system((std::string(SERVOLOOM_CLI_PATH) + " nonsense 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(usage));
+    EXPECT_EQ(WEXITSTATUS(usage), 2);
+}
+
+}  // namespace
+}  // namespace servoloom
