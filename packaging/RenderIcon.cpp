@@ -1,0 +1,50 @@
+// Build tool: draws the application icon's SVG as a square PNG of one size,
+// so every bitmap in the icon theme comes from the same picture.
+// usage: servoloom-render-icon ICON.svg SIZE OUT.png
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStringList>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    // Text in an SVG needs the font database, which needs a GUI application;
+    // the build sets the offscreen platform so no display is needed.
+    const QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4) {
+        std::fputs("usage: servoloom-render-icon ICON.svg SIZE OUT.png\n", stderr);
+        return 2;
+    }
+    bool isNumber = false;
+    const int size = args.at(2).toInt(&isNumber);
+    if (!isNumber || size < 1 || size > 4096) {
+        std::fputs("servoloom-render-icon: SIZE must be a whole number from 1 to 4096\n", stderr);
+        return 2;
+    }
+    QSvgRenderer renderer(args.at(1));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "servoloom-render-icon: cannot read %s\n", qPrintable(args.at(1)));
+        return 1;
+    }
+
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(0, 0, size, size));
+    painter.end();
+
+    // A failed build must not leave a truncated picture that looks up to date.
+    QSaveFile out(args.at(3));
+    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
+        std::fprintf(stderr, "servoloom-render-icon: cannot write %s\n", qPrintable(args.at(3)));
+        return 1;
+    }
+    return 0;
+}
