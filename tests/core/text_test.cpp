@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include "TimeBound.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -144,7 +146,7 @@ TEST(RepeatedReplacement, TenMegabytesOfCommaBlanksIsFast) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(collapsed, std::string(5'000'000, ','));
     EXPECT_EQ(filled.size(), 5'000'000u * 2 - 1);
-    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    EXPECT_LT(elapsed, kLinearTimeBound);
 }
 
 TEST(LineEnds, NormaliseEveryKind) {

@@ -4,6 +4,8 @@
 #include "ScriptFixtures.h"
 #include "TempFolder.h"
 
+#include "TimeBound.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -120,7 +122,7 @@ TEST(RoboScriptToSimulator, TenMegabyteLineOfCommaBlanks) {
     while (line.size() < 10'000'000) line += ", , , , ";
     const auto start = std::chrono::steady_clock::now();
     const std::string out = Convert(line, Kind0());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLinearTimeBound);
     EXPECT_EQ(out.substr(0, 20), "MOVE G24,100,100,100");
     EXPECT_EQ(out.substr(out.size() - 6), "?,?,\r\n");
 }

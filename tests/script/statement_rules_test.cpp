@@ -1,5 +1,7 @@
 #include "script/StatementRules.h"
 
+#include "TimeBound.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -173,7 +175,7 @@ TEST(MoveFieldRule, AMillionFieldsInLinearTime) {
     std::string out;
     const auto start = std::chrono::steady_clock::now();
     rule.Apply(line, out);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLinearTimeBound);
     EXPECT_EQ(out.size(), std::string("MOVE G24,").size() + 24 * 6 + (1'000'000 - 24) * 2);
 }
 
