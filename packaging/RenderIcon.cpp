@@ -2,18 +2,26 @@
 // so every bitmap in the icon theme comes from the same picture.
 // usage: servoloom-render-icon ICON.svg SIZE OUT.png
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
     // Text in an SVG needs the font database, which needs a GUI application;
-    // the build sets the offscreen platform so no display is needed.
+    // the build sets the offscreen platform so no display is needed. Build
+    // machines often have no session runtime folder, and Qt warns without
+    // one: give it a private one for this run.
+    const QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    }
     const QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4) {
