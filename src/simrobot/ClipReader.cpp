@@ -5,7 +5,9 @@
 
 #include "core/Text.h"
 #include "simrobot/ClipEncoding.h"
+#include "simrobot/LeadingFields.h"
 
+#include <algorithm>
 #include <array>
 
 namespace servoloom {
@@ -164,7 +166,7 @@ std::string FillLastKnownValues(std::string_view joined) {
     out.reserve(joined.size() + joined.size() / 4);
     for (std::string_view piece : Split(joined, kCRLF)) {
         if (ContainsNoCase(piece, "MOVE G24,")) {
-            const std::vector<std::string_view> fields = Split(piece, ',');
+            const std::vector<std::string_view> fields = LeadingFields(piece, ',', kServoCount + 1);
             for (int c = 0; c < kServoCount; ++c) {
                 const std::size_t field = static_cast<std::size_t>(c) + 1;  // field 0 is "MOVE G24"
                 const std::int32_t value = field < fields.size() ? ToInt32(ReadNumber(fields[field])) : 0;
@@ -188,7 +190,7 @@ std::string FillLastKnownValues(std::string_view joined) {
 std::string SimRobotMotionClass::ToUTF8(std::string_view text) { return DecodeClipText(text); }
 
 std::string SimRobotMotionClass::ArrangeMoveData(std::string_view text) {
-    const std::vector<std::string_view> fields = Split(text, ',');
+    const std::vector<std::string_view> fields = LeadingFields(text, ',', kGroupSize);
     std::string row;
     for (std::size_t i = 0; i < kGroupSize; ++i) {
         row += ',';
@@ -205,6 +207,7 @@ std::string SimRobotMotionClass::ArrangeRoboBasicData(std::string_view text) {
 }
 
 void SimRobotMotionClass::SetRoboBasicMotionData(std::string_view text) {
+    mMotion.reserve(mMotion.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
     mMotion.emplace_back();
     for (std::string_view line : Split(text, kCRLF)) {
         if (ContainsNoCase(line, "SPEED ")) {

@@ -6,10 +6,25 @@ namespace servoloom {
 
 namespace {
 
+// The first occurrence of `key`. A key that begins with its separating
+// comma is searched by its name, so a run of commas costs no more than
+// any other text.
+std::size_t FindKey(std::string_view text, std::string_view key) {
+    if (key.empty() || key.front() != ',') return text.find(key);
+    const std::string_view name = key.substr(1);
+    for (std::size_t from = 1; from <= text.size();) {
+        const std::size_t at = text.find(name, from);
+        if (at == std::string_view::npos) return at;
+        if (text[at - 1] == ',') return at - 1;
+        from = at + 1;
+    }
+    return std::string_view::npos;
+}
+
 // The text after the first `key` up to the next `end` (or to the end of
 // `text` when none follows); empty when `key` does not occur.
 std::string_view FieldAfter(std::string_view text, std::string_view key, char end) {
-    const std::size_t at = text.find(key);
+    const std::size_t at = FindKey(text, key);
     if (at == std::string_view::npos) return {};
     std::string_view rest = text.substr(at + key.size());
     return rest.substr(0, rest.find(end));
@@ -58,18 +73,26 @@ void SimRobotFrameClass::SetSimRobotMotionData(std::string_view line) {
 }
 
 std::string SimRobotFrameClass::GetSimRobotMotionData() const {
-    std::string s;
-    s.reserve(320 + mBase.size());
+    std::string line;
+    AppendSimRobotMotionData(line);
+    return line;
+}
+
+void SimRobotFrameClass::AppendSimRobotMotionData(std::string& s) const {
+    auto pose = [&s](std::string_view key, double value) {
+        s += key;
+        s += FormatFixed3(value);
+    };
     s += 'F';
     s += FormatPlain(mFrame);
     s += " [ ";
     s += mBase;
-    s += " px=" + FormatFixed3(mPosition.x);
-    s += ", py=" + FormatFixed3(mPosition.y);
-    s += ", pz=" + FormatFixed3(mPosition.z);
-    s += ", rx=" + FormatFixed3(mRotation.x);
-    s += ", ry=" + FormatFixed3(mRotation.y);
-    s += ", rz=" + FormatFixed3(mRotation.z);
+    pose(" px=", mPosition.x);
+    pose(", py=", mPosition.y);
+    pose(", pz=", mPosition.z);
+    pose(", rx=", mRotation.x);
+    pose(", ry=", mRotation.y);
+    pose(", rz=", mRotation.z);
     s += " ] ";
     bool first = true;
     for (const SimRobotJoint& joint : kSimRobotJoints) {
@@ -81,7 +104,6 @@ std::string SimRobotFrameClass::GetSimRobotMotionData() const {
         s += FormatFixed3(static_cast<double>(mMotor[joint.channel]) - joint.offset);
     }
     s += ";\r\n";
-    return s;
 }
 
 }  // namespace servoloom

@@ -39,6 +39,8 @@ public:
 
     // The frame's .srm line, ending in CR LF.
     std::string GetSimRobotMotionData() const;
+    // The same line appended to `out`.
+    void AppendSimRobotMotionData(std::string& out) const;
 
     double mFrame = 0.0;
     SimRobotVector mPosition;

@@ -4,6 +4,7 @@
 #include "simrobot/SimRobotFrameClass.h"
 
 #include "core/Text.h"
+#include "simrobot/LeadingFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,7 @@ std::string SimRobotFrameClass::GetRoboBasicMotionData(const SimRobotFrameClass&
 void SimRobotFrameClass::SetRoboBasicMotionData(const SimRobotFrameClass& previous, std::string_view line,
                                                 int speed) {
     if (ContainsNoCase(line, "MOVE G24")) {
-        const std::vector<std::string_view> pieces = Split(line, ',');
+        const std::vector<std::string_view> pieces = LeadingFields(line, ',', kServoCount + 1);
         for (int c = 0; c < kServoCount; ++c) {
             const std::size_t piece = static_cast<std::size_t>(c) + 1;  // piece 0 is the statement
             mMotor[c] = piece < pieces.size() ? ToInt32(ReadNumber(pieces[piece])) : 0;

@@ -6,6 +6,8 @@
 #include "robobasic/RoboBasicProgram.h"
 #include "script/Rs2PsClass.h"
 
+#include <algorithm>
+
 namespace servoloom {
 
 SimRobotMotionClass::SimRobotMotionClass() = default;
@@ -19,8 +21,16 @@ SimRobotMotionClass SimRobotMotionClass::FromFile(const std::filesystem::path& s
 SimRobotMotionClass SimRobotMotionClass::FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes) {
     SimRobotMotionClass motion;
     if (!ContainsNoCase(srmFile.filename().string(), ".srm")) return motion;
-    // Frame lines are ASCII; the bytes are taken as they are.
-    motion.SetSimRobotMotionData(NormalizeLineEnds(bytes, kCRLF));
+    // Frame lines are ASCII; the bytes are taken as they are. Splitting at
+    // every CR and LF and skipping empty pieces reads any line end, as
+    // turning them all into CR LF first would, without copying the file.
+    motion.mMotion.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        if (end > start) motion.mMotion.emplace_back().SetSimRobotMotionData(bytes.substr(start, end - start));
+        start = end + 1;
+    }
     return motion;
 }
 
@@ -43,7 +53,7 @@ void SimRobotMotionClass::SetSimRobotMotionData(std::string_view text) {
 std::string SimRobotMotionClass::GetSimRobotMotionData() const {
     std::string text;
     text.reserve(mMotion.size() * 360);
-    for (const SimRobotFrameClass& frame : mMotion) text += frame.GetSimRobotMotionData();
+    for (const SimRobotFrameClass& frame : mMotion) frame.AppendSimRobotMotionData(text);
     return text;
 }
 
