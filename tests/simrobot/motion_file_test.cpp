@@ -166,3 +166,24 @@ TEST(SimRobotFile, SharesTheScriptDocumentsShiftJisWriting) {
 
 }  // namespace
 }  // namespace servoloom
+
+namespace servoloom {
+namespace {
+
+// The README's examples keep working.
+TEST(SimRobotFile, ShippedExamplesConvert) {
+    const std::filesystem::path examples = std::filesystem::path(SERVOLOOM_TEST_DATA) / ".." / ".." / "examples";
+    const std::optional<std::string> step = ReadFileBytes(examples / "step.srm");
+    ASSERT_TRUE(step);
+    SimRobotMotionClass motion = SimRobotMotionClass::FromFile(examples / "step.srm");
+    EXPECT_EQ(motion.mMotion.size(), 6u);
+    EXPECT_EQ(motion.GetSimRobotMotionData(), *step);
+    EXPECT_NE(motion.GetRoboBasicMotionData().find("DELAY 1000\r\n"), std::string::npos);
+
+    const std::optional<std::string> clip = ReadFileBytes(examples / "wave_clip.txt");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(SimRobotMotionClass::FromClipBytes(*clip).mMotion.size(), 6u);
+}
+
+}  // namespace
+}  // namespace servoloom
