@@ -2,6 +2,7 @@
 
 #include "core/FileIo.h"
 #include "core/Platform.h"
+#include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "robobasic/RoboBasicProgram.h"
 #include "script/Rs2PsClass.h"
@@ -74,8 +75,10 @@ std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& s
     if (sourceName.empty()) return {};
     const std::string label = RemoveFirstNoCase(sourceName, ".srm");
     const std::filesystem::path target = destination ? *destination : srmFile.parent_path() / (label + ".bas");
-    const std::string program = MakeRoboBasicProgram(sourceName, kSimRobotDirectionRows, kSimRobotStandardPoseRows,
-                                                     label, clip);
+    // The program is UTF-8 until it is written as Shift_JIS; a name that is
+    // not UTF-8 is taken as Shift_JIS so that its bytes come back unchanged.
+    const std::string program = MakeRoboBasicProgram(DecodeUtf8OrSjis(sourceName), kSimRobotDirectionRows,
+                                                     kSimRobotStandardPoseRows, DecodeUtf8OrSjis(label), clip);
     if (!DoWriteData(target, NormalizeLineEnds(program, kCRLF), true)) return {};
     return target.filename().string();
 }

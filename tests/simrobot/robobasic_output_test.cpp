@@ -115,6 +115,16 @@ TEST(RoboBasicOutput, NamesTheProgramAfterTheSource) {
     }
 }
 
+TEST(RoboBasicOutput, AShiftJisFileNameKeepsItsBytes) {
+    TempFolder folder;
+    const std::string name = "\x95\xE0\x82\xAD.srm";  // 歩く.srm in Shift_JIS
+    const auto source = folder.Write(name, "");
+    EXPECT_EQ(SimRobotMotionClass().WriteAsRoboBasic(source, ""), "\x95\xE0\x82\xAD.bas");
+    const std::string program = folder.Read("\x95\xE0\x82\xAD.bas");
+    EXPECT_EQ(program.rfind("'Convert \"" + name + "\" with Servoloom\r\n", 0), 0u);
+    EXPECT_NE(program.find("\r\nGOSUB \x95\xE0\x82\xAD\r\n"), std::string::npos);
+}
+
 TEST(RoboBasicOutput, UsesTheClipAsGivenWithCrLfLineEnds) {
     TempFolder folder;
     const auto source = folder.Write("m.srm", "");
