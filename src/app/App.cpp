@@ -1,0 +1,54 @@
+#include "app/App.h"
+
+#include "app/MenuBar1.h"
+#include "app/Window2.h"
+#include "core/BuildInfo.h"
+#include "ui/SvgPictures.h"
+#include "ui/UiFonts.h"
+#include "ui/Window1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace servoloom {
+
+App::App() {
+    QApplication::setApplicationName(QStringLiteral("Servoloom"));
+    QApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
+    QApplication::setWindowIcon(QIcon(SvgPictures::kAppIcon));
+    InstallJapaneseFontFallback();
+    mScope = std::make_unique<ScopedPlatform>(mPlatform);
+
+    mOwnMenuBar = std::make_unique<MenuBar1>();
+    mMenuBar = mOwnMenuBar.get();
+    connect(mMenuBar, &MenuBar1::AboutRequested, this, &App::ShowAbout);
+}
+
+App::~App() {
+    mWindow.reset();
+    mOwnMenuBar.reset();
+}
+
+void App::Event_Open() {
+    // No window is open between the splash and the main window; that must
+    // not end the program.
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    {
+        Window2 splash;
+        splash.Welcome();
+    }
+    if (!mWindow) {
+        mWindow = std::make_unique<Window1>(mPlatform, mClipboard);
+        mWindow->setMenuBar(mOwnMenuBar.release());
+    }
+    mWindow->show();
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
+}
+
+void App::ShowAbout() {
+    Window2 about(mWindow.get());
+    about.exec();
+}
+
+}  // namespace servoloom

@@ -1,0 +1,45 @@
+#pragma once
+
+// The application: its dialogs as the core's platform for the whole run,
+// the menu bar, the splash and the main window.
+
+#include "app/QtPlatform.h"
+#include "ui/QtClipboard.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace servoloom {
+
+class MenuBar1;
+class ScopedPlatform;
+class Window1;
+
+class App : public QObject {
+    Q_OBJECT
+
+public:
+    // Needs the QApplication. Sets up the application's name, icon and
+    // fonts, the core's platform and the menu bar with its About item.
+    App();
+    ~App() override;
+
+    // When the event loop has started: the splash, then the main window.
+    void Event_Open();
+    // The About item: the About window, modally.
+    void ShowAbout();
+
+    Window1* MainWindow() const { return mWindow.get(); }
+    MenuBar1* MenuBar() const { return mMenuBar; }
+
+private:
+    QtPlatform mPlatform;
+    std::unique_ptr<ScopedPlatform> mScope;
+    QtClipboard mClipboard;
+    MenuBar1* mMenuBar = nullptr;  // the main window's once it exists
+    std::unique_ptr<MenuBar1> mOwnMenuBar;
+    std::unique_ptr<Window1> mWindow;
+};
+
+}  // namespace servoloom

@@ -1,0 +1,38 @@
+#pragma once
+
+// The four file types the choosers and the drop target refer to, with the
+// classic Mac OS type and creator codes the format's files carry, and the
+// name filters of the file choosers built from them.
+
+#include "core/Platform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <string_view>
+
+namespace servoloom {
+
+struct FileTypeEntry {
+    FileType type;
+    std::string_view name;
+    std::string_view extension;  // with its dot; empty for plain text
+    std::string_view macType;
+    std::string_view macCreator;
+};
+
+class FileTypes {
+public:
+    static const std::array<FileTypeEntry, 4>& All();
+    static const FileTypeEntry& Of(FileType type);
+    // By name, letter case ignored ("SimRobot" is "simrobot"); nullptr for
+    // an unknown name.
+    static const FileTypeEntry* Find(std::string_view name);
+    // The chooser filters offering files of `type`.
+    static QStringList NameFilters(FileType type);
+    // The extension a save chooser adds to a name typed without one.
+    static QString DefaultSuffix(FileType type);
+};
+
+}  // namespace servoloom

@@ -1,0 +1,71 @@
+// Renders the main window once for each conversion kind, and the About
+// window, to PNG files, so that the window can be looked at without a
+// desktop: servoloom-screenshot DIR. No dialog is opened.
+
+#include "app/MenuBar1.h"
+#include "app/Window2.h"
+#include "core/BuildInfo.h"
+#include "ui/FileChoosers.h"
+#include "ui/QtClipboard.h"
+#include "ui/SettingsPanel.h"
+#include "ui/SvgPictures.h"
+#include "ui/UiFonts.h"
+#include "ui/Window1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QPixmap>
+#include <QTextStream>
+
+namespace {
+
+class NoChoosers : public servoloom::FileChoosers {
+public:
+    std::optional<std::filesystem::path> ChooseOpenFile(servoloom::FileType) override { return std::nullopt; }
+    std::optional<std::filesystem::path> ChooseFolder() override { return std::nullopt; }
+};
+
+bool Save(QWidget& widget, const QDir& folder, const QString& name) {
+    widget.show();
+    QApplication::processEvents();
+    const QString file = folder.filePath(name);
+    const bool saved = widget.grab().save(file);
+    QTextStream(stdout) << (saved ? "wrote " : "cannot write ") << file << '\n';
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 2) {
+        QTextStream(stderr) << "usage: servoloom-screenshot DIR\n";
+        return 2;
+    }
+    const QDir folder(args.at(1));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        QTextStream(stderr) << "servoloom-screenshot: cannot create " << args.at(1) << '\n';
+        return 1;
+    }
+    QApplication::setApplicationName(QStringLiteral("Servoloom"));
+    QApplication::setWindowIcon(QIcon(servoloom::SvgPictures::kAppIcon));
+    servoloom::InstallJapaneseFontFallback();
+
+    NoChoosers choosers;
+    servoloom::QtClipboard clipboard;
+    servoloom::Window1 window(choosers, clipboard);
+    window.setMenuBar(new servoloom::MenuBar1());
+    bool ok = true;
+    for (int kind = 0; kind < servoloom::kTypeCount; ++kind) {
+        window.Panel().ChooseType(kind);
+        ok = Save(window, folder, QStringLiteral("kind%1.png").arg(kind)) && ok;
+    }
+    window.Panel().ChooseType(0);
+    window.hide();
+
+    servoloom::Window2 about;
+    ok = Save(about, folder, QStringLiteral("about.png")) && ok;
+    return ok ? 0 : 1;
+}

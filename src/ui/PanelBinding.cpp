@@ -1,0 +1,60 @@
+#include "ui/PanelBinding.h"
+
+#include "ui/SettingsPanel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace servoloom {
+
+PanelBinding::PanelBinding(SettingsPanel& panel) : mPanel(panel) {
+    mPanel.SetListener([this](PanelControl control) { Apply(control); });
+}
+
+void PanelBinding::Bind(PanelControl control, QWidget* widget) {
+    mWidgets[static_cast<std::size_t>(control)] = widget;
+    SettingsPanel* panel = &mPanel;
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        const int index = static_cast<int>(control) - static_cast<int>(PanelControl::TypeRB0);
+        QObject::connect(radio, &QRadioButton::toggled, radio, [panel, index](bool on) {
+            if (on) panel->ChooseType(index);
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+        QObject::connect(button, &QAbstractButton::toggled, button,
+                         [panel, control](bool on) { panel->SetChecked(control, on); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [panel, control](const QString& text) { panel->SetText(control, text.toStdString()); });
+    } else if (auto* popup = qobject_cast<QComboBox*>(widget)) {
+        QObject::connect(popup, &QComboBox::currentIndexChanged, popup,
+                         [panel, control](int index) { panel->SetSelectedIndex(control, index); });
+    }
+    Apply(control);
+}
+
+void PanelBinding::Apply(PanelControl control) {
+    QWidget* widget = mWidgets[static_cast<std::size_t>(control)];
+    if (widget == nullptr) return;
+    const ControlState& state = mPanel.State(control);
+    const QSignalBlocker blocker(widget);
+    const QString text = QString::fromStdString(state.text);
+
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text() != text) button->setText(text);
+        if (button->isCheckable()) button->setChecked(state.value != 0);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text() != text) label->setText(text);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->text() != text) edit->setText(text);
+    } else if (auto* popup = qobject_cast<QComboBox*>(widget)) {
+        popup->setCurrentIndex(state.value);
+    }
+    widget->setEnabled(state.enabled);
+    widget->setVisible(state.visible);
+}
+
+}  // namespace servoloom

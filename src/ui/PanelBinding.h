@@ -1,0 +1,35 @@
+#pragma once
+
+// Keeps the widgets of the main window in line with the settings panel's
+// control states, and hands the user's changes back to the panel. Widgets
+// are updated with their signals blocked, so only the user's own actions
+// reach the panel through them.
+
+#include "ui/PanelControl.h"
+
+#include <array>
+
+class QWidget;
+
+namespace servoloom {
+
+class SettingsPanel;
+
+class PanelBinding {
+public:
+    explicit PanelBinding(SettingsPanel& panel);
+    PanelBinding(const PanelBinding&) = delete;
+    PanelBinding& operator=(const PanelBinding&) = delete;
+
+    // Shows `control`'s state on `widget` from now on and passes the
+    // widget's value changes to the panel.
+    void Bind(PanelControl control, QWidget* widget);
+
+private:
+    void Apply(PanelControl control);
+
+    SettingsPanel& mPanel;
+    std::array<QWidget*, kPanelControlCount> mWidgets{};
+};
+
+}  // namespace servoloom

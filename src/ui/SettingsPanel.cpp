@@ -1,0 +1,283 @@
+#include "ui/SettingsPanel.h"
+
+#include "core/ConvOptions.h"
+
+#include <string_view>
+
+namespace servoloom {
+
+namespace {
+
+constexpr std::string_view kSpeedAlwaysText = "Speedの値を最大速度の値を元に変換します";
+constexpr std::string_view kInvertText = "MOVEの値を反転した値に変換します";
+constexpr std::string_view kInvertNote0 = "チェックを入れたモータが変換対称です。";
+constexpr std::string_view kInvertNote1 = "チェックのないモータは変換されません。";
+constexpr std::string_view kDirText = "モータの回転方向（DIR）の1/0を設定します";
+constexpr std::string_view kDirNote0 = "チェックを入れると１に、外すと０になります。";
+constexpr std::string_view kDirNote1 = "これに連動してMOVEの値の変換も行われます。";
+
+constexpr std::array<std::string_view, kTypeCount> kTypeCaptions{
+    "roboScript -> プログラミング・シミュレータ",
+    "プログラミング・シミュレータ -> roboScript",
+    "プログラミング・シミュレータ -> roboBASIC",
+    "roboBASICモーションクリップ -> SimROBOT",
+    "SimROBOT -> roboBASICモーションクリップ",
+    "SimROBOT -> roboBASIC",
+    "変換しない（SPEED／MOVEなどの値を変換）",
+};
+
+}  // namespace
+
+std::optional<PanelControl> ContainerOf(PanelControl control) {
+    switch (control) {
+    case PanelControl::SpeedCB:
+    case PanelControl::SpeedST:
+    case PanelControl::SpeedMX:
+    case PanelControl::SpeedEF:
+    case PanelControl::SpeedAS:
+    case PanelControl::MotorCB:
+    case PanelControl::MotorST:
+    case PanelControl::MotorDC0:
+    case PanelControl::MotorDC1:
+    case PanelControl::MoveGroupType:
+    case PanelControl::DelayCB:
+    case PanelControl::DelayST:
+    case PanelControl::DelayEF:
+    case PanelControl::DelayBY:
+        return PanelControl::ConvSetGB;
+    case PanelControl::MotorPM:
+        return PanelControl::MotorCV;
+    default:
+        if (IsRcb(control)) return PanelControl::MotorCV;
+        return std::nullopt;
+    }
+}
+
+SettingsPanel::SettingsPanel() {
+    auto text = [this](PanelControl c, std::string_view t) { Mutable(c).text = std::string(t); };
+    text(PanelControl::FileConvPB, "ファイルを変換");
+    text(PanelControl::FolderConvPB, "フォルダ内を変換");
+    text(PanelControl::ClipConvPB, "クリップを変換");
+    for (int i = 0; i < kMotorCount; ++i) text(Rcb(i), std::to_string(i));
+    text(PanelControl::MotorDC0, kInvertNote0);
+    text(PanelControl::MotorDC1, kInvertNote1);
+    text(PanelControl::SpeedEF, "20");
+    text(PanelControl::SpeedAS, "度／秒");
+    text(PanelControl::SpeedST, "SPEED値の変換を行う");
+    text(PanelControl::MotorST, kInvertText);
+    text(PanelControl::SpeedMX, "最大速度：");
+    text(PanelControl::DelayEF, "1.7");
+    text(PanelControl::DelayBY, "倍する");
+    text(PanelControl::DelayST, "DELAY/WAIT値の変換を行う");
+    for (int i = 0; i < kTypeCount; ++i) text(TypeRB(i), kTypeCaptions[static_cast<std::size_t>(i)]);
+
+    Mutable(PanelControl::TypeRB0).value = 1;
+    Mutable(PanelControl::SpeedCB).value = 1;
+    Mutable(PanelControl::MotorCB).value = 1;
+    Mutable(PanelControl::DelayCB).value = 1;
+    Mutable(PanelControl::MotorPM).value = -1;
+    Mutable(PanelControl::MoveGroupType).visible = false;
+}
+
+bool SettingsPanel::IsUsable(PanelControl control) const {
+    if (!State(control).enabled) return false;
+    const std::optional<PanelControl> container = ContainerOf(control);
+    return !container || State(*container).enabled;
+}
+
+void SettingsPanel::Notify(PanelControl control) {
+    if (mListener) mListener(control);
+}
+
+void SettingsPanel::SetVisible(PanelControl control, bool visible) {
+    if (State(control).visible == visible) return;
+    Mutable(control).visible = visible;
+    Notify(control);
+}
+
+void SettingsPanel::SetEnabled(PanelControl control, bool enabled) {
+    if (State(control).enabled == enabled) return;
+    Mutable(control).enabled = enabled;
+    Notify(control);
+}
+
+void SettingsPanel::SetLabel(PanelControl control, const std::string& text) {
+    if (State(control).text == text) return;
+    Mutable(control).text = text;
+    Notify(control);
+}
+
+void SettingsPanel::SetText(PanelControl control, const std::string& text) { SetLabel(control, text); }
+
+void SettingsPanel::SetChecked(PanelControl control, bool on) {
+    const int value = on ? 1 : 0;
+    if (State(control).value == value) return;
+    Mutable(control).value = value;
+    Notify(control);
+    switch (control) {
+    case PanelControl::SpeedCB:
+        SpeedCB_Action();
+        break;
+    case PanelControl::MotorCB:
+        MotorCB_Action();
+        break;
+    case PanelControl::DelayCB:
+        DelayCB_Action();
+        break;
+    default:
+        break;
+    }
+}
+
+void SettingsPanel::SetSelectedIndex(PanelControl control, int index) {
+    if (State(control).value == index) return;
+    Mutable(control).value = index;
+    Notify(control);
+    if (control == PanelControl::MotorPM) MotorPM_Change();
+}
+
+void SettingsPanel::ChooseType(int index) {
+    if (index < 0 || index >= kTypeCount || IsOn(TypeRB(index))) return;
+    // One group: the chosen button on first, then the others off.
+    Mutable(TypeRB(index)).value = 1;
+    Notify(TypeRB(index));
+    for (int i = 0; i < kTypeCount; ++i) {
+        if (i == index || !IsOn(TypeRB(i))) continue;
+        Mutable(TypeRB(i)).value = 0;
+        Notify(TypeRB(i));
+    }
+    TypeRB_Action(index);
+}
+
+void SettingsPanel::SetConvSet(int kind) {
+    mConvType = kind;
+    EnableDisableSpeed(true);
+
+    switch (kind) {
+    case 0:
+    case 1:
+    case 2:
+        SetEnabled(PanelControl::ConvSetGB, true);
+        SetVisible(PanelControl::SpeedCB, false);
+        SetChecked(PanelControl::SpeedCB, true);
+        SetLabel(PanelControl::SpeedST, std::string(kSpeedAlwaysText));
+        SetEnabled(PanelControl::ClipConvPB, false);
+        SetEnabled(PanelControl::FileConvPB, true);
+        SetEnabled(PanelControl::FolderConvPB, true);
+        break;
+    case 3:
+        SetEnabled(PanelControl::ConvSetGB, false);
+        SetEnabled(PanelControl::ClipConvPB, true);
+        SetEnabled(PanelControl::FileConvPB, false);
+        SetEnabled(PanelControl::FolderConvPB, false);
+        break;
+    case 4:
+    case 5:
+        SetEnabled(PanelControl::ConvSetGB, false);
+        SetEnabled(PanelControl::ClipConvPB, false);
+        SetEnabled(PanelControl::FileConvPB, true);
+        SetEnabled(PanelControl::FolderConvPB, true);
+        break;
+    case 6:
+        SetEnabled(PanelControl::ConvSetGB, true);
+        SetVisible(PanelControl::SpeedCB, true);
+        // The speed fields follow the check box the user sees: it may have
+        // been turned off here before, while step 2 enabled them regardless.
+        EnableDisableSpeed(IsOn(PanelControl::SpeedCB));
+        SetEnabled(PanelControl::ClipConvPB, false);
+        SetEnabled(PanelControl::FileConvPB, true);
+        SetEnabled(PanelControl::FolderConvPB, true);
+        break;
+    default:
+        break;
+    }
+
+    switch (kind) {
+    case 0:
+    case 1:
+    case 2:
+        SetVisible(PanelControl::MotorCB, false);
+        SetChecked(PanelControl::MotorCB, true);
+        SetEnabled(PanelControl::MotorCV, kind == 2);
+        break;
+    case 6:
+        SetVisible(PanelControl::MotorCB, true);
+        SetChecked(PanelControl::MotorCB, true);
+        SetEnabled(PanelControl::MotorCV, true);
+        break;
+    default:
+        break;
+    }
+
+    switch (kind) {
+    case 0:
+    case 1:
+    case 6:
+        SetLabel(PanelControl::MotorST, std::string(kInvertText));
+        SetLabel(PanelControl::MotorDC0, std::string(kInvertNote0));
+        SetLabel(PanelControl::MotorDC1, std::string(kInvertNote1));
+        SetEnabled(PanelControl::MotorPM, false);
+        SetVisible(PanelControl::MoveGroupType, false);
+        break;
+    case 2:
+        SetLabel(PanelControl::MotorST, std::string(kDirText));
+        SetLabel(PanelControl::MotorDC0, std::string(kDirNote0));
+        SetLabel(PanelControl::MotorDC1, std::string(kDirNote1));
+        SetEnabled(PanelControl::MotorPM, true);
+        SetVisible(PanelControl::MoveGroupType, true);
+        break;
+    default:
+        break;
+    }
+
+    if (kind >= 0 && kind < kTypeCount) {
+        if (const std::optional<int> preset = DefaultPresetFor(static_cast<ConvType>(kind))) SetMotorSet(*preset);
+    }
+}
+
+void SettingsPanel::SetMotorSet(int preset) {
+    const std::optional<MotorSwitches> pattern = MotorPreset(preset);
+    if (!pattern) return;
+    for (int i = 0; i < kMotorCount; ++i) SetChecked(Rcb(i), (*pattern)[static_cast<std::size_t>(i)]);
+}
+
+void SettingsPanel::EnableDisableSpeed(bool on) {
+    SetEnabled(PanelControl::SpeedST, on);
+    SetEnabled(PanelControl::SpeedMX, on);
+    SetEnabled(PanelControl::SpeedEF, on);
+    SetEnabled(PanelControl::SpeedAS, on);
+}
+
+void SettingsPanel::EnableDisableMotor(bool on) {
+    SetEnabled(PanelControl::MotorST, on);
+    SetEnabled(PanelControl::MotorDC0, on);
+    SetEnabled(PanelControl::MotorDC1, on);
+    SetEnabled(PanelControl::MotorCV, on);
+}
+
+void SettingsPanel::EnableDisableDelay(bool on) {
+    SetEnabled(PanelControl::DelayST, on);
+    SetEnabled(PanelControl::DelayEF, on);
+    SetEnabled(PanelControl::DelayBY, on);
+}
+
+void SettingsPanel::TypeRB_Action(int index) { SetConvSet(index); }
+
+void SettingsPanel::SpeedCB_Action() { EnableDisableSpeed(IsOn(PanelControl::SpeedCB)); }
+
+void SettingsPanel::MotorCB_Action() { EnableDisableMotor(IsOn(PanelControl::MotorCB)); }
+
+void SettingsPanel::DelayCB_Action() { EnableDisableDelay(IsOn(PanelControl::DelayCB)); }
+
+void SettingsPanel::DelayCB_Open() { SetChecked(PanelControl::DelayCB, false); }
+
+void SettingsPanel::MotorPM_Change() {
+    const int index = State(PanelControl::MotorPM).value;
+    if (index < 0) return;
+    SetMotorSet(index + 10);
+    SetSelectedIndex(PanelControl::MotorPM, -1);
+}
+
+void SettingsPanel::Event_Open() { SetConvSet(0); }
+
+}  // namespace servoloom

@@ -1,0 +1,74 @@
+#pragma once
+
+// The rules that keep the main window's option controls in line with the
+// chosen conversion kind, kept on plain control states so that they run
+// and are tested without any widget. The window binds each state to its
+// widget and reports the user's changes through the setters below, which
+// run the controls' handlers exactly as changes made by code do.
+
+#include "ui/ControlState.h"
+#include "ui/PanelControl.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace servoloom {
+
+class SettingsPanel {
+public:
+    // Called after a control's state has changed.
+    using Listener = std::function<void(PanelControl)>;
+
+    // The controls as designed, before any handler has run.
+    SettingsPanel();
+
+    void SetListener(Listener listener) { mListener = std::move(listener); }
+
+    const ControlState& State(PanelControl control) const { return mStates[Slot(control)]; }
+    bool IsOn(PanelControl control) const { return State(control).value != 0; }
+    // Enabled itself and inside an enabled container.
+    bool IsUsable(PanelControl control) const;
+    // The selected conversion kind (mConvType).
+    int ConvKind() const { return mConvType; }
+
+    // Changes of value, from the user or from code. Each runs the control's
+    // handler when the value really changes.
+    void SetChecked(PanelControl control, bool on);
+    void SetText(PanelControl control, const std::string& text);
+    void SetSelectedIndex(PanelControl control, int index);
+    // A click on radio button TypeRB `index`; a click on the selected one
+    // changes nothing.
+    void ChooseType(int index);
+
+    // Operations of the main window.
+    void SetConvSet(int kind);
+    void SetMotorSet(int preset);
+    void EnableDisableSpeed(bool on);
+    void EnableDisableMotor(bool on);
+    void EnableDisableDelay(bool on);
+
+    // Handlers of the main window.
+    void TypeRB_Action(int index);
+    void SpeedCB_Action();
+    void MotorCB_Action();
+    void DelayCB_Action();
+    void DelayCB_Open();
+    void MotorPM_Change();
+    // The panel's part of the window's opening: kind 0.
+    void Event_Open();
+
+private:
+    static std::size_t Slot(PanelControl control) { return static_cast<std::size_t>(control); }
+    ControlState& Mutable(PanelControl control) { return mStates[Slot(control)]; }
+    void Notify(PanelControl control);
+    void SetVisible(PanelControl control, bool visible);
+    void SetEnabled(PanelControl control, bool enabled);
+    void SetLabel(PanelControl control, const std::string& text);
+
+    std::array<ControlState, kPanelControlCount> mStates{};
+    int mConvType = 0;
+    Listener mListener;
+};
+
+}  // namespace servoloom

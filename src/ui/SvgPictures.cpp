@@ -1,0 +1,31 @@
+#include "ui/SvgPictures.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
+#include <QSvgRenderer>
+
+// The window library's resources live in a static library, whose
+// registration code the linker keeps only when it is referenced.
+static void InitWindowResources() { Q_INIT_RESOURCE(ui); }
+
+namespace servoloom {
+
+const QString SvgPictures::kRobotFigure = QStringLiteral(":/servoloom/robot.svg");
+const QString SvgPictures::kAppIcon = QStringLiteral(":/servoloom/servoloom.svg");
+const QString SvgPictures::kLogo = QStringLiteral(":/servoloom/logo.svg");
+
+QSvgRenderer& SvgPictures::Renderer(const QString& resource) {
+    static bool initialised = false;
+    if (!initialised) {
+        InitWindowResources();
+        initialised = true;
+    }
+    // Owned by the application object, so they go with it.
+    static QHash<QString, QPointer<QSvgRenderer>> cache;
+    QPointer<QSvgRenderer>& renderer = cache[resource];
+    if (!renderer) renderer = new QSvgRenderer(resource, QCoreApplication::instance());
+    return *renderer;
+}
+
+}  // namespace servoloom

@@ -1,0 +1,234 @@
+#include "ui/Window1.h"
+
+#include "ui/PanelBinding.h"
+#include "ui/PictureArea.h"
+#include "ui/QtPaths.h"
+#include "ui/QtProgressIndicator.h"
+#include "ui/SvgPictures.h"
+#include "ui/Window1Layout.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace servoloom {
+
+namespace {
+
+constexpr int kContentWidth = 670;
+constexpr int kContentHeight = 500;
+
+QFont ControlFont(const ControlLayout& layout) {
+    QFont font = QApplication::font();
+    if (layout.fontSize > 0) font.setPixelSize(layout.fontSize);
+    font.setBold(layout.bold);
+    font.setItalic(layout.italic);
+    font.setUnderline(layout.underline);
+    return font;
+}
+
+Qt::Alignment LabelAlignment(TextAlign align) {
+    return (align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+Window1::Window1(FileChoosers& choosers, ClipboardAccess& clipboard, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Window1"));
+    setWindowTitle(QStringLiteral("Servoloom"));
+    mContent = new QWidget(this);
+    mContent->setObjectName(QStringLiteral("Window1Content"));
+    mContent->setFixedSize(kContentWidth, kContentHeight);
+    setCentralWidget(mContent);
+    // The window follows its content and the menu bar, and nothing else.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    mBinding = std::make_unique<PanelBinding>(mPanel);
+    auto* types = new QButtonGroup(this);
+    types->setObjectName(QStringLiteral("TypeRBGroup"));
+    for (const ControlLayout& layout : Window1Layout()) {
+        QWidget* widget = CreateControl(layout);
+        if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            types->addButton(radio, static_cast<int>(*layout.control) - static_cast<int>(PanelControl::TypeRB0));
+        }
+        if (layout.control) mBinding->Bind(*layout.control, widget);
+    }
+    SetTabOrder();
+
+    mProgress = std::make_unique<QtProgressIndicator>(*mProgressBar);
+    mDrivers = std::make_unique<ConversionDrivers>(mPanel, choosers, clipboard, *mProgress);
+    auto connectButton = [this](const char* name, void (ConversionDrivers::*action)()) {
+        auto* button = mContent->findChild<QPushButton*>(QLatin1String(name));
+        connect(button, &QPushButton::clicked, this, [this, action] { (mDrivers.get()->*action)(); });
+    };
+    connectButton("FileConvPB", &ConversionDrivers::FileConvPB_Action);
+    connectButton("FolderConvPB", &ConversionDrivers::FolderConvPB_Action);
+    connectButton("ClipConvPB", &ConversionDrivers::ClipConvPB_Action);
+
+    mPanel.DelayCB_Open();
+    Event_Open();
+}
+
+Window1::~Window1() {
+    // The panel outlives the widgets' binding; stop it from reaching them.
+    mPanel.SetListener({});
+}
+
+QWidget* Window1::CreateControl(const ControlLayout& layout) {
+    QWidget* parent = mContent;
+    if (layout.in == ControlContainer::ConvSetGB) parent = mContent->findChild<QGroupBox*>(QStringLiteral("ConvSetGB"));
+    if (layout.in == ControlContainer::MotorCV) parent = mContent->findChild<PictureArea*>(QStringLiteral("MotorCV"));
+
+    QWidget* widget = nullptr;
+    switch (layout.kind) {
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(parent);
+        break;
+    case ControlKind::ImageArea:
+        widget = new PictureArea(SvgPictures::kRobotFigure, parent);
+        break;
+    case ControlKind::PushButton:
+        widget = new QPushButton(parent);
+        break;
+    case ControlKind::CheckBox:
+        widget = new QCheckBox(parent);
+        break;
+    case ControlKind::RadioButton:
+        widget = new QRadioButton(parent);
+        break;
+    case ControlKind::Label: {
+        auto* label = new QLabel(QString::fromStdString(layout.caption), parent);
+        label->setAlignment(LabelAlignment(layout.align));
+        label->setWordWrap(layout.wordWrap);
+        widget = label;
+        break;
+    }
+    case ControlKind::TextField: {
+        auto* edit = new QLineEdit(parent);
+        edit->setAlignment(LabelAlignment(layout.align));
+        edit->setTextMargins(1, 0, 1, 0);
+        widget = edit;
+        break;
+    }
+    case ControlKind::PopupMenu: {
+        auto* popup = new QComboBox(parent);
+        int widest = 0;
+        const QFontMetrics metrics(ControlFont(layout));
+        for (const std::string& entry : layout.entries) {
+            const QString text = QString::fromStdString(entry);
+            popup->addItem(text);
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+        // A pop-up narrower than its entries still lists them in full.
+        popup->view()->setMinimumWidth(widest + 32);
+        widget = popup;
+        break;
+    }
+    case ControlKind::ProgressBar: {
+        mProgressBar = new QProgressBar(parent);
+        mProgressBar->setRange(0, 100);
+        mProgressBar->setValue(0);
+        mProgressBar->setFormat(QStringLiteral("%v / %m"));
+        mProgressBar->setAlignment(Qt::AlignCenter);
+        mProgressBar->hide();
+        widget = mProgressBar;
+        break;
+    }
+    case ControlKind::VerticalSeparator:
+    case ControlKind::HorizontalSeparator: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(layout.kind == ControlKind::VerticalSeparator ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        widget = line;
+        break;
+    }
+    }
+
+    widget->setObjectName(QString::fromStdString(layout.name));
+    widget->setGeometry(layout.left - ContainerLeft(layout.in), layout.top - ContainerTop(layout.in), layout.width,
+                        layout.height);
+    widget->setFont(ControlFont(layout));
+    if (!layout.helpTag.empty()) widget->setToolTip(QString::fromStdString(layout.helpTag));
+    return widget;
+}
+
+void Window1::SetTabOrder() {
+    // Creation order is the layout's, which jumps around the window; the
+    // keyboard goes through it top to bottom, left to right instead.
+    const char* order[] = {"TypeRB0",    "TypeRB1",    "TypeRB2",      "TypeRB3",  "TypeRB4",  "TypeRB5",
+                           "TypeRB6",    "SpeedCB",    "SpeedEF",      "MotorCB",  "MoveGroupType",
+                           "DelayCB",    "DelayEF",    "ClipConvPB",   "FileConvPB", "FolderConvPB",
+                           "MotorPM"};
+    QWidget* previous = nullptr;
+    auto chain = [&previous, this](const QString& name) {
+        QWidget* next = mContent->findChild<QWidget*>(name);
+        if (previous != nullptr && next != nullptr) QWidget::setTabOrder(previous, next);
+        if (next != nullptr) previous = next;
+    };
+    for (const char* name : order) chain(QLatin1String(name));
+    for (int i = 0; i < 24; ++i) chain(QStringLiteral("rcb%1").arg(i));
+}
+
+void Window1::Event_Open() {
+    setAcceptDrops(true);
+    mPanel.Event_Open();
+}
+
+std::vector<DropItem> Window1::DroppedItems(const QMimeData& mime) const {
+    std::vector<DropItem> items;
+    const auto kind = static_cast<ConvType>(mPanel.ConvKind());
+    if (mime.hasUrls()) {
+        for (const QUrl& url : mime.urls()) {
+            if (!url.isLocalFile()) continue;
+            const QString local = url.toLocalFile();
+            const std::filesystem::path file = PathFromQString(local);
+            if (AcceptsDroppedFile(file, QFileInfo(local).isDir(), kind)) items.push_back(DropItem{file, {}});
+        }
+    } else if (mime.hasText() && !mime.text().isEmpty()) {
+        items.push_back(DropItem{std::nullopt, mime.text().toStdString()});
+    }
+    return items;
+}
+
+void Window1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData() != nullptr && !DroppedItems(*event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void Window1::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData() != nullptr && !DroppedItems(*event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void Window1::dropEvent(QDropEvent* event) {
+    if (event->mimeData() == nullptr) return;
+    std::vector<DropItem> items = DroppedItems(*event->mimeData());
+    if (items.empty()) return;
+    event->acceptProposedAction();
+    // The conversions open modal dialogs; the drag source gets its answer
+    // first, so that it is not held until the last message is closed.
+    QTimer::singleShot(0, this, [this, items = std::move(items)] { Event_DropObject(items); });
+}
+
+void Window1::Event_DropObject(const std::vector<DropItem>& items) { mDrivers->Event_DropObject(items); }
+
+}  // namespace servoloom
