@@ -60,18 +60,20 @@ TEST(ClipReader, ArrangeRoboBasicDataRewritesTheClip) {
         return a;
     };
     const std::string twoLines = Lines({first, second, ""});
+    std::string withoutLastLineEnd = Lines(join(runOne, runTwo));
+    withoutLastLineEnd.resize(withoutLastLineEnd.size() - 2);
 
     const ArrangeCase cases[] = {
         {"G6 runs ended by WAIT", Lines(join(join(runOne, {"WAIT"}), join(runTwo, {"WAIT"}))), twoLines},
         {"G6 runs without WAIT", Lines(join(runOne, runTwo)), twoLines},
-        {"G6 runs, no line end at the end", Lines(join(runOne, runTwo)).substr(0, Lines(join(runOne, runTwo)).size() - 2),
-         twoLines},
+        {"G6 runs, no line end at the end", withoutLastLineEnd, twoLines},
         {"only groups A and D",
          Lines({"MOVE G6A,90,70,140,90,95,0", "MOVE G6D,95,80,150,100,105,0"}),
          Lines({"MOVE G24,90,70,140,90,95,,100,30,80,,,,100,30,80,,,,95,80,150,100,105,", ""})},
         {"MOVE24 keeps the values it does not give", "MOVE24 100,76,145",
          Lines({"MOVE G24,100,76,145,93,100,,100,30,80,,,,100,30,80,,,,100,76,145,93,100,", ""})},
-        {"MOVE24 in lower case", "move24 120\r\n", Lines({"MOVE G24,120,76,145,93,100,,100,30,80,,,,100,30,80,,,,100,76,145,93,100,", ""})},
+        {"MOVE24 in lower case", "move24 120\r\n",
+         Lines({"MOVE G24,120,76,145,93,100,,100,30,80,,,,100,30,80,,,,100,76,145,93,100,", ""})},
         {"comma-blank and blank-comma separators", "MOVE G24,110, 70 ,140",
          Lines({"MOVE G24,110,70,140,93,100,,100,30,80,,,,100,30,80,,,,100,76,145,93,100,", ""})},
         {"the standard pose rows",
