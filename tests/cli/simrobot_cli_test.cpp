@@ -1,37 +1,33 @@
 // servoloom-cli's SimROBOT kinds end to end, run in process on files in a
 // temporary folder.
 
-#include "cli/Cli.h"
-
-#include "SimRobotFixtures.h"
+#include "CliRunner.h"
 #include "TempFolder.h"
+#include "core/FileIo.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace servoloom {
 namespace {
 
-using test::Fixture;
+using CliRun = CliResult;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") { return RunCliWith(args, input); }
 
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
+// The hand-written fixtures of the SimROBOT tests.
+std::string Fixture(const std::string& name) {
+    const std::optional<std::string> bytes =
+        ReadFileBytes(std::filesystem::path(SERVOLOOM_TEST_DATA) / "simrobot" / name);
+    if (!bytes) throw std::runtime_error("missing fixture " + name);
+    return *bytes;
 }
 
 // The standing frame alone, as the clip of nothing gives it.
