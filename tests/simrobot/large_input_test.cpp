@@ -2,6 +2,8 @@
 
 #include "simrobot/SimRobotMotionClass.h"
 
+#include "TimeBound.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,27 +12,11 @@
 namespace servoloom {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kInstrumented = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kInstrumented = true;
-#else
-constexpr bool kInstrumented = false;
-#endif
-#else
-constexpr bool kInstrumented = false;
-#endif
-
-#if defined(NDEBUG)
-constexpr bool kOptimised = !kInstrumented;
-#else
-constexpr bool kOptimised = false;
-#endif
-
-// Well under a second when optimised; a quadratic step would take minutes
-// either way.
-constexpr double kLimitSeconds = kOptimised ? 1.0 : 30.0;
+// The shared bound sits far above the normal time (well under a second for
+// each of these in a release build; the "milliseconds" property of the XML
+// report shows it), so that only a blow-up fails it, even on a busy machine
+// running every test at once.
+constexpr double kLimitSeconds = std::chrono::duration<double>(kLinearTimeBound).count();
 
 template <typename Work>
 double SecondsFor(Work&& work) {
@@ -61,6 +47,7 @@ TEST(LargeInput, AHundredThousandRowClip) {
     EXPECT_EQ(motion.mMotion.size(), 1u + 2u * kRuns);
     EXPECT_GT(srm.size(), 2u * kRuns * 300);
     EXPECT_LT(seconds, kLimitSeconds);
+    ::testing::Test::RecordProperty("milliseconds", static_cast<int>(seconds * 1000));
 }
 
 TEST(LargeInput, AHundredThousandFrameFile) {
@@ -87,6 +74,7 @@ TEST(LargeInput, AHundredThousandFrameFile) {
     // One step over ten frames: the slowest speed.
     EXPECT_EQ(clip.substr(0, 9), "SPEED 1\r\n");
     EXPECT_LT(seconds, kLimitSeconds);
+    ::testing::Test::RecordProperty("milliseconds", static_cast<int>(seconds * 1000));
 }
 
 TEST(LargeInput, TenMegabyteLines) {
@@ -111,7 +99,8 @@ TEST(LargeInput, TenMegabyteLines) {
     EXPECT_EQ(b.mMotion[1].mMotor[0], 5);
     ASSERT_EQ(c.mMotion.size(), 1u);
     EXPECT_EQ(c.mMotion[0].mMotor[14], 101);
-    EXPECT_LT(seconds, kLimitSeconds * 2);
+    EXPECT_LT(seconds, kLimitSeconds);
+    ::testing::Test::RecordProperty("milliseconds", static_cast<int>(seconds * 1000));
 }
 
 }  // namespace
