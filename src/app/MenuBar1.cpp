@@ -75,6 +75,11 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     connect(AboutServoloom, &QAction::triggered, this, &MenuBar1::AboutRequested);
     connect(FileMenu, &QMenu::aboutToShow, this, &MenuBar1::Event_EnableMenuItems);
     connect(EditMenu, &QMenu::aboutToShow, this, &MenuBar1::Event_EnableMenuItems);
+    // Closed, the items wait for their shortcuts, which check for a field
+    // themselves.
+    connect(EditMenu, &QMenu::aboutToHide, this, [this] {
+        for (QAction* item : EditMenu->actions()) item->setEnabled(true);
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { TrackFocus(now); });
     TrackFocus(QApplication::focusWidget());
 }

@@ -1,0 +1,350 @@
+// The application shell: the splash and About window, the menu bar, the
+// file types and the start-up order.
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/LinkLabel.h"
+#include "app/MenuBar1.h"
+#include "app/Window2.h"
+#include "core/BuildInfo.h"
+#include "ui/PictureArea.h"
+#include "ui/SvgPictures.h"
+#include "ui/Window1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace servoloom;
+
+namespace {
+
+Window2* VisibleWindow2() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<Window2*>(w); dialog && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+void Hover(QWidget* w, bool inside) {
+    if (inside) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(w, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w, &leave);
+    }
+}
+
+}  // namespace
+
+class AppShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aboutWindowLayout() {
+        Window2 about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("Servoloom"));
+        QCOMPARE(about.size(), QSize(360, 158));
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QVERIFY(about.isModal());
+        QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(about.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(about.autoFillBackground());
+        QCOMPARE(about.palette().color(QPalette::Window), QColor(255, 255, 255));
+        QVERIFY(!about.mWelcome);
+
+        struct Place {
+            const char* name;
+            QRect rect;
+        };
+        for (const Place& p : {Place{"Canvas1", {15, 10, 64, 64}}, Place{"Canvas2", {96, 10, 240, 53}},
+                               Place{"StaticText1", {224, 69, 100, 20}}, Place{"StaticText2", {0, 135, 347, 20}},
+                               Place{"StaticText3", {141, 113, 183, 16}}, Place{"StaticText4", {141, 93, 183, 16}}}) {
+            auto* w = about.findChild<QWidget*>(QLatin1String(p.name));
+            QVERIFY2(w != nullptr, p.name);
+            QCOMPARE(w->geometry(), p.rect);
+        }
+        QCOMPARE(about.findChild<PictureArea*>(QStringLiteral("Canvas1"))->Resource(), SvgPictures::kAppIcon);
+        QCOMPARE(about.findChild<PictureArea*>(QStringLiteral("Canvas2"))->Resource(), SvgPictures::kLogo);
+
+        // "v" and the version with nothing between them.
+        auto* version = about.findChild<QLabel*>(QStringLiteral("StaticText1"));
+        QCOMPARE(version->text(), QStringLiteral("v") + QString::fromUtf8(build::kVersion));
+        QVERIFY(!version->text().contains(u' '));
+        auto* copyright = about.findChild<QLabel*>(QStringLiteral("StaticText2"));
+        QCOMPARE(copyright->text(), QString::fromUtf8(build::kCopyright));
+        struct Style {
+            const char* name;
+            int size;
+        };
+        for (const Style& s : {Style{"StaticText1", 14}, Style{"StaticText2", 10}, Style{"StaticText3", 11},
+                               Style{"StaticText4", 11}}) {
+            auto* label = about.findChild<QLabel*>(QLatin1String(s.name));
+            QVERIFY(label->font().bold());
+            QVERIFY(label->alignment() & Qt::AlignRight);
+            // Links may shrink to keep long addresses in their place.
+            if (s.size == 11) {
+                QVERIFY(label->font().pixelSize() <= 11 && label->font().pixelSize() >= 8);
+            } else {
+                QCOMPARE(label->font().pixelSize(), s.size);
+            }
+        }
+        auto* web = about.findChild<LinkLabel*>(QStringLiteral("StaticText3"));
+        auto* mail = about.findChild<LinkLabel*>(QStringLiteral("StaticText4"));
+        QCOMPARE(web->Url(), QUrl(QString::fromUtf8(build::kWebAddress)));
+        QCOMPARE(mail->FullText(), QStringLiteral("mailto:") + QString::fromUtf8(build::kMailAddress));
+        QCOMPARE(mail->Url().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(web->font().pixelSize(), mail->font().pixelSize());
+
+        auto* timer = about.findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer != nullptr);
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 1500);
+        QVERIFY(!timer->isActive());
+    }
+
+    void linksTurnBlueUnderThePointer() {
+        Window2 about;
+        for (const char* name : {"StaticText3", "StaticText4"}) {
+            auto* link = about.findChild<LinkLabel*>(QLatin1String(name));
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+            QVERIFY(!link->font().underline());
+            Hover(link, true);
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QVERIFY(link->font().underline());
+            Hover(link, false);
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+            QVERIFY(!link->font().underline());
+        }
+    }
+
+    // A click on a link opens it and leaves the window open; a click
+    // anywhere else closes the About window.
+    void clicksInTheAboutWindow() {
+        Window2 about;
+        QList<QUrl> opened;
+        about.SetUrlOpener([&](const QUrl& url) { opened << url; });
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("StaticText3")), Qt::LeftButton);
+        QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("StaticText4")), Qt::LeftButton);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0], QUrl(QString::fromUtf8(build::kWebAddress)));
+        QCOMPARE(opened[1], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(build::kMailAddress)));
+        QVERIFY(about.isVisible());
+        QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("StaticText1")), Qt::LeftButton);
+        QVERIFY(!about.isVisible());
+
+        Window2 other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(200, 150));
+        QVERIFY(!other.isVisible());
+
+        Window2 escaped;
+        escaped.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&escaped));
+        QTest::keyClick(&escaped, Qt::Key_Escape);
+        QVERIFY(!escaped.isVisible());
+    }
+
+    // The splash stays 1.5 seconds whatever the user clicks (links still
+    // work), then closes itself.
+    void splashClosesItselfAfterItsTime() {
+        Window2 splash;
+        QList<QUrl> opened;
+        splash.SetUrlOpener([&](const QUrl& url) { opened << url; });
+        bool stillOpen = false;
+        QTimer::singleShot(300, &splash, [&] {
+            QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(200, 150));
+            QTest::mouseClick(splash.findChild<QWidget*>(QStringLiteral("StaticText1")), Qt::LeftButton);
+            QTest::keyClick(&splash, Qt::Key_Escape);
+            QTest::mouseClick(splash.findChild<QWidget*>(QStringLiteral("StaticText3")), Qt::LeftButton);
+            stillOpen = splash.isVisible();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        splash.Welcome();
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY(splash.mWelcome);
+        QVERIFY(stillOpen);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(elapsed >= 1400 && elapsed < 10000, qPrintable(QString::number(elapsed)));
+        QVERIFY(!splash.isVisible());
+    }
+
+    void menuBarItems() {
+        MenuBar1 bar;
+        const QList<QAction*> menus = bar.actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("ファイル"));
+        QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("FileMenu"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("編集"));
+        QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("EditMenu"));
+
+        struct Item {
+            const char* name;
+            const char* caption;  // nullptr for a separator
+            QKeySequence shortcut;
+        };
+        const QList<Item> file = {{"FileQuit", "Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
+        const QList<Item> edit = {
+            {"EditUndo", "取り消し", QKeySequence(QStringLiteral("Ctrl+Z"))},
+            {"UntitledMenu0", nullptr, {}},
+            {"EditCut", "カット", QKeySequence(QStringLiteral("Ctrl+X"))},
+            {"EditCopy", "コピー", QKeySequence(QStringLiteral("Ctrl+C"))},
+            {"EditPaste", "ペースト", QKeySequence(QStringLiteral("Ctrl+V"))},
+            {"EditClear", "クリア", {}},
+            {"UntitledSeparator", nullptr, {}},
+            {"AboutServoloom", "Servoloomについて...", {}},
+        };
+        auto check = [](QMenu* menu, const QList<Item>& items) {
+            const QList<QAction*> actions = menu->actions();
+            QCOMPARE(actions.size(), items.size());
+            for (int i = 0; i < items.size(); ++i) {
+                QCOMPARE(actions[i]->objectName(), QLatin1String(items[i].name));
+                QCOMPARE(actions[i]->isSeparator(), items[i].caption == nullptr);
+                if (items[i].caption != nullptr) QCOMPARE(actions[i]->text(), QString::fromUtf8(items[i].caption));
+                QCOMPARE(actions[i]->shortcut(), items[i].shortcut);
+            }
+        };
+        check(bar.FileMenu, file);
+        check(bar.EditMenu, edit);
+        QCOMPARE(bar.FileQuit->menuRole(), QAction::QuitRole);
+        QCOMPARE(bar.AboutServoloom->menuRole(), QAction::AboutRole);
+
+        int abouts = 0;
+        connect(&bar, &MenuBar1::AboutRequested, this, [&] { ++abouts; });
+        bar.AboutServoloom->trigger();
+        QCOMPARE(abouts, 1);
+    }
+
+    // The edit items act on the focused text field; the About item stays
+    // enabled whatever has the focus.
+    void editItemsActOnTheFocusedField() {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new QLineEdit(&window);
+        auto* other = new QLineEdit(&window);
+        layout->addWidget(field);
+        layout->addWidget(other);
+        MenuBar1 bar;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("20"));
+
+        emit bar.EditMenu->aboutToShow();
+        QVERIFY(bar.AboutServoloom->isEnabled());
+        QVERIFY(!bar.EditCut->isEnabled());  // nothing selected
+        QVERIFY(bar.EditUndo->isEnabled());
+        emit bar.EditMenu->aboutToHide();
+
+        field->selectAll();
+        bar.EditCut->trigger();
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+        bar.EditUndo->trigger();
+        QCOMPARE(field->text(), QStringLiteral("20"));
+        field->setCursorPosition(2);
+        bar.EditPaste->trigger();
+        QCOMPARE(field->text(), QStringLiteral("2020"));
+        field->setSelection(0, 2);
+        bar.EditCopy->trigger();
+        bar.EditClear->trigger();
+        QCOMPARE(field->text(), QStringLiteral("20"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("20"));
+        QCOMPARE(other->text(), QString());
+
+        // With no text field focused the items do nothing, About still works.
+        auto* button = new QWidget(&window);
+        button->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(button);
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        emit bar.EditMenu->aboutToShow();
+        QVERIFY(bar.AboutServoloom->isEnabled());
+        QVERIFY(!bar.EditPaste->isEnabled());
+        emit bar.EditMenu->aboutToHide();
+        bar.EditPaste->trigger();
+        QCOMPARE(field->text(), QStringLiteral("20"));
+    }
+
+    void fileTypes() {
+        struct Expected {
+            FileType type;
+            const char* name;
+            const char* extension;
+            const char* macType;
+            const char* macCreator;
+        };
+        const Expected table[] = {{FileType::Text, "text", "", "TEXT", "R*ch"},
+                                  {FileType::RoboScript, "roboscript", ".rsf", "", ""},
+                                  {FileType::RoboBasic, "robobasic", ".bas", "", ""},
+                                  {FileType::SimRobot, "simrobot", ".srm", "", ""}};
+        for (const Expected& e : table) {
+            const FileTypeEntry& entry = FileTypes::Of(e.type);
+            QCOMPARE(QLatin1String(entry.name.data(), entry.name.size()), QLatin1String(e.name));
+            QCOMPARE(QLatin1String(entry.extension.data(), entry.extension.size()), QLatin1String(e.extension));
+            QCOMPARE(QLatin1String(entry.macType.data(), entry.macType.size()), QLatin1String(e.macType));
+            QCOMPARE(QLatin1String(entry.macCreator.data(), entry.macCreator.size()), QLatin1String(e.macCreator));
+        }
+        QVERIFY(FileTypes::Find("SimRobot") == &FileTypes::Of(FileType::SimRobot));
+        QVERIFY(FileTypes::Find("ROBOSCRIPT") == &FileTypes::Of(FileType::RoboScript));
+        QVERIFY(FileTypes::Find("srm") == nullptr);
+        QVERIFY(FileTypes::NameFilters(FileType::RoboScript).join(u';').contains(QStringLiteral("*.rsf")));
+        QVERIFY(FileTypes::NameFilters(FileType::SimRobot).join(u';').contains(QStringLiteral("*.srm")));
+        QVERIFY(!FileTypes::NameFilters(FileType::SimRobot).join(u';').contains(QStringLiteral("*.rsf")));
+        QCOMPARE(FileTypes::DefaultSuffix(FileType::SimRobot), QStringLiteral("srm"));
+        QCOMPARE(FileTypes::DefaultSuffix(FileType::Text), QString());
+    }
+
+    // The splash first, the main window only after it has closed; the
+    // application's dialogs answer the core meanwhile; About is modal.
+    void startUpOrder() {
+        Platform* before = &CurrentPlatform();
+        {
+            App app;
+            QVERIFY(dynamic_cast<QtPlatform*>(&CurrentPlatform()) != nullptr);
+            QVERIFY(app.MainWindow() == nullptr);
+            bool splashFirst = false;
+            QTimer::singleShot(300, &app, [&] {
+                Window2* splash = VisibleWindow2();
+                splashFirst = splash != nullptr && splash->mWelcome && app.MainWindow() == nullptr;
+            });
+            app.Event_Open();
+            QVERIFY(splashFirst);
+            QVERIFY(VisibleWindow2() == nullptr);
+            QVERIFY(app.MainWindow() != nullptr);
+            QVERIFY(app.MainWindow()->isVisible());
+            QCOMPARE(app.MainWindow()->menuBar(), static_cast<QMenuBar*>(app.MenuBar()));
+            QCOMPARE(app.MainWindow()->Panel().ConvKind(), 0);
+
+            bool aboutShown = false;
+            QTimer::singleShot(100, &app, [&] {
+                Window2* about = VisibleWindow2();
+                aboutShown = about != nullptr && !about->mWelcome && about->isModal() &&
+                             !about->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+                if (about != nullptr) QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(200, 150));
+            });
+            app.MenuBar()->AboutServoloom->trigger();
+            QVERIFY(aboutShown);
+            QVERIFY(VisibleWindow2() == nullptr);
+        }
+        QCOMPARE(&CurrentPlatform(), before);
+    }
+};
+
+QTEST_MAIN(AppShellTest)
+#include "app_shell_test.moc"

@@ -1,0 +1,310 @@
+// The settings panel's rules on plain control states: the designed and the
+// opening state, each kind's panel, the presets and the pop-up, and the
+// check box handlers firing on changes made by code.
+
+#include "PanelExpect.h"
+
+#include "ui/SettingsPanel.h"
+
+#include <QTest>
+
+#include <optional>
+#include <vector>
+
+using namespace servoloom;
+using namespace servoloom::expect;
+using P = PanelControl;
+
+namespace {
+
+// A panel as the window leaves it after opening: DelayCB_Open, then kind 0.
+SettingsPanel Opened() {
+    SettingsPanel panel;
+    panel.DelayCB_Open();
+    panel.Event_Open();
+    return panel;
+}
+
+struct KindRow {
+    bool groupEnabled;
+    bool speedBoxVisible;
+    const char* speedText;
+    bool clip;
+    bool file;
+    bool folder;
+    bool motorBoxVisible;
+    bool motorAreaEnabled;
+    const char* motorText;
+    const char* note0;
+    const char* note1;
+    bool presetMenuEnabled;
+    bool moveGroupVisible;
+    const Pattern* switches;
+};
+
+// Each kind chosen right after opening (kind 0): where a kind leaves a
+// control alone, kind 0's state stays.
+const KindRow kKinds[7] = {
+    {true, false, kSpeedAlways, false, true, true, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
+    {true, false, kSpeedAlways, false, true, true, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
+    {true, false, kSpeedAlways, false, true, true, false, true, kDir, kDir0, kDir1, true, true, &kPreset10},
+    {false, false, kSpeedAlways, true, false, false, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
+    {false, false, kSpeedAlways, false, true, true, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
+    {false, false, kSpeedAlways, false, true, true, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
+    {true, true, kSpeedAlways, false, true, true, true, true, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
+};
+
+void CheckKind(const SettingsPanel& panel, int kind) {
+    const KindRow& row = kKinds[kind];
+    QCOMPARE(panel.ConvKind(), kind);
+    QCOMPARE(panel.State(P::ConvSetGB).enabled, row.groupEnabled);
+    QCOMPARE(panel.State(P::SpeedCB).visible, row.speedBoxVisible);
+    QVERIFY(panel.IsOn(P::SpeedCB));
+    QCOMPARE(Text(panel, P::SpeedST), QString::fromUtf8(row.speedText));
+    QCOMPARE(panel.State(P::ClipConvPB).enabled, row.clip);
+    QCOMPARE(panel.State(P::FileConvPB).enabled, row.file);
+    QCOMPARE(panel.State(P::FolderConvPB).enabled, row.folder);
+    QCOMPARE(panel.State(P::MotorCB).visible, row.motorBoxVisible);
+    QVERIFY(panel.IsOn(P::MotorCB));
+    QCOMPARE(panel.State(P::MotorCV).enabled, row.motorAreaEnabled);
+    QCOMPARE(Text(panel, P::MotorST), QString::fromUtf8(row.motorText));
+    QCOMPARE(Text(panel, P::MotorDC0), QString::fromUtf8(row.note0));
+    QCOMPARE(Text(panel, P::MotorDC1), QString::fromUtf8(row.note1));
+    QCOMPARE(panel.State(P::MotorPM).enabled, row.presetMenuEnabled);
+    QCOMPARE(panel.State(P::MoveGroupType).visible, row.moveGroupVisible);
+    QCOMPARE(Show(SwitchesOf(panel)), Show(*row.switches));
+    // Step 2 runs for every kind, and nothing here touches DELAY/WAIT.
+    for (P c : {P::SpeedST, P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(panel.State(c).enabled);
+    QVERIFY(!panel.IsOn(P::DelayCB));
+    for (int i = 0; i < 24; ++i) QCOMPARE(panel.IsUsable(Rcb(i)), row.motorAreaEnabled);
+}
+
+}  // namespace
+
+class SettingsPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designedStateBeforeAnyHandler() {
+        const SettingsPanel panel;
+        QCOMPARE(panel.ConvKind(), 0);
+        QVERIFY(panel.IsOn(P::TypeRB0));
+        for (int i = 1; i < 7; ++i) QVERIFY(!panel.IsOn(TypeRB(i)));
+        QVERIFY(panel.IsOn(P::SpeedCB));
+        QVERIFY(panel.IsOn(P::MotorCB));
+        QVERIFY(panel.IsOn(P::DelayCB));
+        QCOMPARE(panel.State(P::MotorPM).value, -1);
+        QCOMPARE(panel.State(P::MoveGroupType).value, 0);
+        QVERIFY(!panel.State(P::MoveGroupType).visible);
+        QCOMPARE(Text(panel, P::SpeedEF), QStringLiteral("20"));
+        QCOMPARE(Text(panel, P::DelayEF), QStringLiteral("1.7"));
+        QCOMPARE(Text(panel, P::SpeedST), QString::fromUtf8(kSpeedDesigned));
+        QCOMPARE(Text(panel, P::DelayST), QStringLiteral("DELAY/WAIT値の変換を行う"));
+        QCOMPARE(Text(panel, P::SpeedMX), QStringLiteral("最大速度："));
+        QCOMPARE(Text(panel, P::SpeedAS), QStringLiteral("度／秒"));
+        QCOMPARE(Text(panel, P::DelayBY), QStringLiteral("倍する"));
+        for (int i = 0; i < 24; ++i) QCOMPARE(Text(panel, Rcb(i)), QString::number(i));
+        for (int c = 0; c < kPanelControlCount; ++c) {
+            const auto control = static_cast<P>(c);
+            QCOMPARE(panel.State(control).enabled, true);
+            QCOMPARE(panel.State(control).visible, control != P::MoveGroupType);
+        }
+    }
+
+    // Right after start: kind 0, the group enabled, no SPEED or MOVE check
+    // box, preset 0 not changeable, DELAY/WAIT off and disabled, the clip
+    // button disabled.
+    void openingState() {
+        const SettingsPanel panel = Opened();
+        CheckKind(panel, 0);
+        QVERIFY(!panel.IsOn(P::DelayCB));
+        QVERIFY(panel.State(P::DelayCB).enabled);
+        for (P c : {P::DelayST, P::DelayEF, P::DelayBY}) QVERIFY(!panel.State(c).enabled);
+        QVERIFY(!panel.IsUsable(P::MotorPM));
+    }
+
+    void eachKindAfterOpening_data() {
+        QTest::addColumn<int>("kind");
+        for (int kind = 0; kind < 7; ++kind) QTest::addRow("kind %d", kind) << kind;
+    }
+    void eachKindAfterOpening() {
+        QFETCH(int, kind);
+        SettingsPanel panel = Opened();
+        panel.ChooseType(kind);
+        QVERIFY(panel.IsOn(TypeRB(kind)));
+        for (int other = 0; other < 7; ++other) QCOMPARE(panel.IsOn(TypeRB(other)), other == kind);
+        CheckKind(panel, kind);
+    }
+
+    void presets_data() {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("0") << 0 << Show(kPreset0);
+        QTest::newRow("1 equals 0") << 1 << Show(kPreset0);
+        QTest::newRow("10 complements 0") << 10 << Show(kPreset10);
+        QTest::newRow("11 all on") << 11 << Show(kPreset11);
+    }
+    void presets() {
+        QFETCH(int, preset);
+        QFETCH(QString, pattern);
+        SettingsPanel panel;
+        panel.SetMotorSet(11);
+        panel.SetMotorSet(10);  // a pattern that differs from every other one somewhere
+        panel.SetMotorSet(preset);
+        QCOMPARE(Show(SwitchesOf(panel)), pattern);
+    }
+
+    void unknownPresetChangesNothing() {
+        SettingsPanel panel;
+        panel.SetMotorSet(10);
+        for (int preset : {-1, 2, 9, 12, 100}) {
+            panel.SetMotorSet(preset);
+            QCOMPARE(Show(SwitchesOf(panel)), Show(kPreset10));
+        }
+    }
+
+    // The second entry turns every switch on and leaves no selection; the
+    // first entry afterwards restores preset 10.
+    void presetMenuActsAsCommands() {
+        SettingsPanel panel = Opened();
+        panel.ChooseType(2);
+        panel.SetSelectedIndex(P::MotorPM, 1);
+        QCOMPARE(Show(SwitchesOf(panel)), Show(kPreset11));
+        QCOMPARE(panel.State(P::MotorPM).value, -1);
+        panel.SetSelectedIndex(P::MotorPM, 0);
+        QCOMPARE(Show(SwitchesOf(panel)), Show(kPreset10));
+        QCOMPARE(panel.State(P::MotorPM).value, -1);
+        // A change to no selection does nothing.
+        panel.SetChecked(Rcb(3), false);
+        panel.SetSelectedIndex(P::MotorPM, -1);
+        panel.MotorPM_Change();
+        QVERIFY(!panel.IsOn(Rcb(3)));
+    }
+
+    // Kind 2 then 4: MoveGroupType stays shown inside the disabled group and
+    // the switches keep preset 10; then kind 0 restores kind 0's panel.
+    void kindTwoThenFourThenZero() {
+        SettingsPanel panel = Opened();
+        const SettingsPanel fresh = Opened();
+        panel.ChooseType(2);
+        panel.SetChecked(Rcb(7), false);  // the user's own change
+        panel.ChooseType(4);
+        QVERIFY(panel.State(P::MoveGroupType).visible);
+        QVERIFY(!panel.IsUsable(P::MoveGroupType));
+        QVERIFY(!panel.State(P::ConvSetGB).enabled);
+        Pattern kept = kPreset10;
+        kept[7] = 0;
+        QCOMPARE(Show(SwitchesOf(panel)), Show(kept));
+        QCOMPARE(Text(panel, P::MotorST), QString::fromUtf8(kDir));
+        QVERIFY(panel.IsUsable(P::FileConvPB));
+        QVERIFY(!panel.IsUsable(P::ClipConvPB));
+
+        panel.ChooseType(0);
+        for (int c = 0; c < kPanelControlCount; ++c) {
+            const auto control = static_cast<P>(c);
+            QVERIFY2(panel.State(control) == fresh.State(control), qPrintable(QStringLiteral("control %1").arg(c)));
+        }
+    }
+
+    // Kind 6 after kind 0: the same switches, now changeable; both check
+    // boxes visible.
+    void kindSixAfterZeroMakesSwitchesChangeable() {
+        SettingsPanel panel = Opened();
+        QVERIFY(!panel.IsUsable(Rcb(1)));
+        panel.ChooseType(6);
+        QCOMPARE(Show(SwitchesOf(panel)), Show(kPreset0));
+        QVERIFY(panel.IsUsable(Rcb(1)));
+        QVERIFY(panel.State(P::SpeedCB).visible);
+        QVERIFY(panel.State(P::MotorCB).visible);
+        QVERIFY(!panel.IsUsable(P::MotorPM));
+    }
+
+    // The check boxes' handlers run on the user's changes.
+    void checkBoxesSwitchTheirFields() {
+        SettingsPanel panel = Opened();
+        panel.ChooseType(6);
+        panel.SetChecked(P::MotorCB, false);
+        for (P c : {P::MotorST, P::MotorDC0, P::MotorDC1, P::MotorCV}) QVERIFY(!panel.State(c).enabled);
+        QVERIFY(!panel.IsUsable(Rcb(0)));
+        QVERIFY(!panel.IsUsable(P::MotorPM));
+        panel.SetChecked(P::SpeedCB, false);
+        for (P c : {P::SpeedST, P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(!panel.State(c).enabled);
+        QVERIFY(panel.State(P::SpeedCB).enabled);
+        panel.SetChecked(P::DelayCB, true);
+        for (P c : {P::DelayST, P::DelayEF, P::DelayBY}) QVERIFY(panel.State(c).enabled);
+    }
+
+    // ...and on changes made by code: kind 1 sets MotorCB on again, whose
+    // handler re-enables the MOVE texts that only it disables.
+    void handlersFireOnChangesFromCode() {
+        SettingsPanel panel = Opened();
+        panel.ChooseType(6);
+        panel.SetChecked(P::MotorCB, false);
+        panel.ChooseType(1);
+        QVERIFY(panel.IsOn(P::MotorCB));
+        for (P c : {P::MotorST, P::MotorDC0, P::MotorDC1}) QVERIFY(panel.State(c).enabled);
+        QVERIFY(!panel.State(P::MotorCV).enabled);  // kind 1's own setting comes after
+        CheckKind(panel, 1);
+
+        SettingsPanel created;
+        created.DelayCB_Open();
+        for (P c : {P::DelayST, P::DelayEF, P::DelayBY}) QVERIFY(!created.State(c).enabled);
+    }
+
+    // "Hidden, then set on": the check box is already hidden when its
+    // handler runs.
+    void speedBoxIsHiddenBeforeItIsSetOn() {
+        SettingsPanel panel = Opened();
+        panel.ChooseType(6);
+        panel.SetChecked(P::SpeedCB, false);
+        std::vector<ControlState> seen;
+        panel.SetListener([&](P c) {
+            if (c == P::SpeedCB) seen.push_back(panel.State(c));
+        });
+        panel.ChooseType(0);
+        QCOMPARE(static_cast<int>(seen.size()), 2);
+        QVERIFY(!seen[0].visible && seen[0].value == 0);
+        QVERIFY(!seen[1].visible && seen[1].value == 1);
+    }
+
+    // Back in kind 6 with SpeedCB still off from an earlier visit, the
+    // speed fields follow the check box the user sees.
+    void speedFieldsFollowTheBoxWhenKindSixReturns() {
+        SettingsPanel panel = Opened();
+        panel.ChooseType(6);
+        panel.SetChecked(P::SpeedCB, false);
+        panel.ChooseType(3);
+        panel.ChooseType(6);
+        QVERIFY(!panel.IsOn(P::SpeedCB));
+        for (P c : {P::SpeedST, P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(!panel.State(c).enabled);
+        panel.SetChecked(P::SpeedCB, true);
+        for (P c : {P::SpeedST, P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(panel.State(c).enabled);
+    }
+
+    // Clicking the radio button already chosen keeps the user's switches.
+    void choosingTheSelectedKindAgainChangesNothing() {
+        SettingsPanel panel = Opened();
+        panel.ChooseType(2);
+        panel.SetChecked(Rcb(5), true);
+        int notifications = 0;
+        panel.SetListener([&](P) { ++notifications; });
+        panel.ChooseType(2);
+        panel.ChooseType(-1);
+        panel.ChooseType(7);
+        QCOMPARE(notifications, 0);
+        QVERIFY(panel.IsOn(Rcb(5)));
+        QCOMPARE(panel.ConvKind(), 2);
+    }
+
+    // Text fields take any text; nothing is checked or reformatted.
+    void textFieldsKeepWhatIsTyped() {
+        SettingsPanel panel = Opened();
+        panel.SetText(P::SpeedEF, "");
+        panel.SetText(P::DelayEF, "abc２");
+        QCOMPARE(Text(panel, P::SpeedEF), QString());
+        QCOMPARE(Text(panel, P::DelayEF), QStringLiteral("abc２"));
+    }
+};
+
+QTEST_APPLESS_MAIN(SettingsPanelTest)
+#include "settings_panel_test.moc"
