@@ -200,6 +200,11 @@ void SettingsPanel::SetConvSet(int kind) {
         SetChecked(PanelControl::MotorCB, true);
         SetEnabled(PanelControl::MotorCV, kind == 2);
         break;
+    case 3:
+    case 4:
+    case 5:
+        SetEnabled(PanelControl::MotorCV, false);
+        break;
     case 6:
         SetVisible(PanelControl::MotorCB, true);
         SetChecked(PanelControl::MotorCB, true);

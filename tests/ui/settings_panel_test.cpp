@@ -54,8 +54,20 @@ const KindRow kKinds[7] = {
     {true, true, kSpeedAlways, false, true, true, true, true, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
 };
 
-void CheckKind(const SettingsPanel& panel, int kind) {
-    const KindRow& row = kKinds[kind];
+// Each kind chosen after kind 2, whose texts, pop-ups and switches differ
+// most from the opening state.
+const KindRow kKindsAfterTwo[7] = {
+    kKinds[0],
+    kKinds[1],
+    kKinds[2],
+    {false, false, kSpeedAlways, true, false, false, false, false, kDir, kDir0, kDir1, true, true, &kPreset10},
+    {false, false, kSpeedAlways, false, true, true, false, false, kDir, kDir0, kDir1, true, true, &kPreset10},
+    {false, false, kSpeedAlways, false, true, true, false, false, kDir, kDir0, kDir1, true, true, &kPreset10},
+    kKinds[6],
+};
+
+void CheckKind(const SettingsPanel& panel, int kind, const KindRow* table = kKinds) {
+    const KindRow& row = table[kind];
     QCOMPARE(panel.ConvKind(), kind);
     QCOMPARE(panel.State(P::ConvSetGB).enabled, row.groupEnabled);
     QCOMPARE(panel.State(P::SpeedCB).visible, row.speedBoxVisible);
@@ -134,6 +146,15 @@ private slots:
         QVERIFY(panel.IsOn(TypeRB(kind)));
         for (int other = 0; other < 7; ++other) QCOMPARE(panel.IsOn(TypeRB(other)), other == kind);
         CheckKind(panel, kind);
+    }
+
+    void eachKindAfterKindTwo_data() { eachKindAfterOpening_data(); }
+    void eachKindAfterKindTwo() {
+        QFETCH(int, kind);
+        SettingsPanel panel = Opened();
+        panel.ChooseType(2);
+        panel.ChooseType(kind);
+        CheckKind(panel, kind, kKindsAfterTwo);
     }
 
     void presets_data() {
