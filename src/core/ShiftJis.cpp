@@ -74,44 +74,75 @@ Converters& ThreadConverters() {
     return converters;
 }
 
-std::string Convert(UConverter* to, UConverter* from, std::string_view input) {
-    std::string out;
-    if (input.empty()) return out;
+// Converts `pieces` as one text, appending to `out`, which the caller has
+// reserved: a result that grows by doubling would touch (and, for large
+// texts, fault in) about twice its size in fresh memory. False when the
+// converter fails.
+bool Convert(UConverter* to, UConverter* from, std::initializer_list<std::string_view> pieces, std::string& out) {
     ucnv_resetToUnicode(from);
     ucnv_resetFromUnicode(to);
     std::array<UChar, 16384> pivot{};
     UChar* pivotSource = pivot.data();
     UChar* pivotTarget = pivot.data();
-    const char* source = input.data();
-    const char* sourceLimit = input.data() + input.size();
     std::array<char, 65536> chunk{};
     bool reset = true;
-    for (;;) {
-        char* target = chunk.data();
-        UErrorCode err = U_ZERO_ERROR;
-        ucnv_convertEx(to, from, &target, chunk.data() + chunk.size(), &source, sourceLimit, pivot.data(),
-                       &pivotSource, &pivotTarget, pivot.data() + pivot.size(), reset, true, &err);
-        reset = false;
-        out.append(chunk.data(), target);
-        if (err == U_BUFFER_OVERFLOW_ERROR) continue;
-        if (U_FAILURE(err)) return std::string(input);  // should not happen with our callbacks
-        break;
+    std::size_t left = pieces.size();
+    for (std::string_view input : pieces) {
+        const bool flush = --left == 0;
+        const char* source = input.data();
+        const char* sourceLimit = input.data() + input.size();
+        for (;;) {
+            char* target = chunk.data();
+            UErrorCode err = U_ZERO_ERROR;
+            ucnv_convertEx(to, from, &target, chunk.data() + chunk.size(), &source, sourceLimit, pivot.data(),
+                           &pivotSource, &pivotTarget, pivot.data() + pivot.size(), reset, flush, &err);
+            reset = false;
+            out.append(chunk.data(), target);
+            if (err == U_BUFFER_OVERFLOW_ERROR) continue;
+            if (U_FAILURE(err)) return false;  // should not happen with our callbacks
+            break;
+        }
     }
-    return out;
+    return true;
+}
+
+std::size_t TotalSize(std::initializer_list<std::string_view> pieces) {
+    std::size_t n = 0;
+    for (std::string_view p : pieces) n += p.size();
+    return n;
 }
 
 }  // namespace
 
-std::string SjisToUtf8(std::string_view sjis) {
+std::string SjisToUtf8(std::initializer_list<std::string_view> pieces) {
     Converters& c = ThreadConverters();
-    if (!c.ok) return std::string(sjis);
-    return Convert(c.utf8.get(), c.sjis.get(), sjis);
+    std::string out;
+    const std::size_t size = TotalSize(pieces);
+    if (size == 0) return out;
+    if (!c.ok) {
+        for (std::string_view p : pieces) out.append(p);
+        return out;
+    }
+    // Enough for text of ASCII and two-byte characters (at most 1.5 times);
+    // half-width kana and undecodable bytes grow more, and rarely.
+    out.reserve(size + size / 2 + 16);
+    if (!Convert(c.utf8.get(), c.sjis.get(), pieces, out)) {
+        out.clear();
+        for (std::string_view p : pieces) out.append(p);
+    }
+    return out;
 }
+
+std::string SjisToUtf8(std::string_view sjis) { return SjisToUtf8({sjis}); }
 
 std::string Utf8ToSjis(std::string_view utf8) {
     Converters& c = ThreadConverters();
-    if (!c.ok) return std::string(utf8);
-    return Convert(c.sjis.get(), c.utf8.get(), utf8);
+    if (!c.ok || utf8.empty()) return std::string(utf8);
+    std::string out;
+    // No character takes more bytes in Shift_JIS than in UTF-8.
+    out.reserve(utf8.size());
+    if (!Convert(c.sjis.get(), c.utf8.get(), {utf8}, out)) return std::string(utf8);
+    return out;
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -8,6 +8,7 @@
 // invisible default-ignorable ones (byte-order mark, zero-width space, soft
 // hyphen), which are dropped.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ inline constexpr char32_t kRawByteBase = 0x10FF00;
 
 std::string SjisToUtf8(std::string_view sjis);
 std::string Utf8ToSjis(std::string_view utf8);
+
+// Decodes pieces that together are one Shift_JIS text exactly as their
+// concatenation would decode, without building the concatenation.
+std::string SjisToUtf8(std::initializer_list<std::string_view> pieces);
 
 bool IsValidUtf8(std::string_view text);
 

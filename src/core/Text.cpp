@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -103,14 +104,32 @@ std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::
     if (needle.empty()) return from <= haystack.size() ? from : std::string_view::npos;
     if (haystack.size() < needle.size()) return std::string_view::npos;
     const char first = FoldAscii(needle[0]);
+    const char upperFirst = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
     const std::size_t last = haystack.size() - needle.size();
-    for (std::size_t i = from; i <= last; ++i) {
-        if (FoldAscii(haystack[i]) != first) continue;
+    // Candidates come from memchr for each case of the first letter, which
+    // scans far faster than a byte loop over a large text.
+    std::size_t nextLower = from;
+    std::size_t nextUpper = first == upperFirst ? std::string_view::npos : from;
+    const auto advance = [&](std::size_t& next, char c) {
+        if (next == std::string_view::npos || next > last) {
+            next = std::string_view::npos;
+            return;
+        }
+        const void* hit = std::memchr(haystack.data() + next, c, last - next + 1);
+        next = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - haystack.data()) : std::string_view::npos;
+    };
+    advance(nextLower, first);
+    advance(nextUpper, upperFirst);
+    for (;;) {
+        std::size_t& next = nextLower < nextUpper ? nextLower : nextUpper;
+        if (next == std::string_view::npos) return std::string_view::npos;
+        const std::size_t i = next;
         std::size_t k = 1;
         while (k < needle.size() && FoldAscii(haystack[i + k]) == FoldAscii(needle[k])) ++k;
         if (k == needle.size()) return i;
+        ++next;
+        advance(next, &next == &nextLower ? first : upperFirst);
     }
-    return std::string_view::npos;
 }
 
 bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
@@ -157,6 +176,64 @@ std::string ReplaceFirstNoCase(std::string_view text, std::string_view from, std
     return ReplaceAt(text, FindNoCase(text, from), from.size(), to);
 }
 
+bool ReplaceAllInPlace(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return false;
+    std::size_t hit = text.find(from);
+    if (hit == std::string::npos) return false;
+    if (to.size() <= from.size()) {
+        // Shrinking: one pass left to right, writing behind the reading.
+        std::size_t write = hit;
+        std::size_t read = hit;
+        while (hit != std::string::npos) {
+            if (write != read) std::memmove(text.data() + write, text.data() + read, hit - read);
+            write += hit - read;
+            std::memcpy(text.data() + write, to.data(), to.size());
+            write += to.size();
+            read = hit + from.size();
+            hit = text.find(from, read);
+        }
+        std::memmove(text.data() + write, text.data() + read, text.size() - read);
+        text.resize(write + text.size() - read);
+        return true;
+    }
+    // Growing: the occurrences are found left to right first (so overlapping
+    // patterns match as in ReplaceAll), then the text is moved from its end.
+    std::vector<std::size_t> hits;
+    for (; hit != std::string::npos; hit = text.find(from, hit + from.size())) hits.push_back(hit);
+    const std::size_t oldSize = text.size();
+    const std::size_t growth = to.size() - from.size();
+    text.resize(oldSize + hits.size() * growth);
+    std::size_t end = oldSize;  // end of the part still to move
+    std::size_t write = text.size();
+    for (std::size_t n = hits.size(); n-- > 0;) {
+        const std::size_t tail = hits[n] + from.size();
+        write -= end - tail;
+        std::memmove(text.data() + write, text.data() + tail, end - tail);
+        write -= to.size();
+        std::memcpy(text.data() + write, to.data(), to.size());
+        end = hits[n];
+    }
+    return true;
+}
+
+namespace {
+bool ReplaceAtInPlace(std::string& text, std::size_t hit, std::size_t length, std::string_view to) {
+    if (hit == std::string::npos) return false;
+    text.replace(hit, length, to);
+    return true;
+}
+}  // namespace
+
+bool ReplaceFirstInPlace(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) return false;
+    return ReplaceAtInPlace(text, text.find(from), from.size(), to);
+}
+
+bool RemoveFirstNoCaseInPlace(std::string& text, std::string_view word) {
+    if (word.empty()) return false;
+    return ReplaceAtInPlace(text, FindNoCase(text, word), word.size(), {});
+}
+
 std::string CollapseBlanksAfterCommas(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -169,6 +246,20 @@ std::string CollapseBlanksAfterCommas(std::string_view text) {
         }
     }
     return out;
+}
+
+void CollapseBlanksAfterCommasInPlace(std::string& text) {
+    std::size_t read = text.find(", ");
+    if (read == std::string::npos) return;
+    std::size_t write = read;
+    while (read < text.size()) {
+        const char c = text[read++];
+        text[write++] = c;
+        if (c == ',') {
+            while (read < text.size() && text[read] == ' ') ++read;
+        }
+    }
+    text.resize(write);
 }
 
 std::string FillEmptyFields(std::string_view text) {
@@ -196,6 +287,33 @@ std::string NormalizeLineEnds(std::string_view text, std::string_view eol) {
         pos = (text[hit] == '\r' && hit + 1 < text.size() && text[hit + 1] == '\n') ? hit + 2 : hit + 1;
     }
     return out;
+}
+
+namespace {
+// Whether every line end of `text` is `eol` already (CR, LF or CR LF).
+bool LineEndsAre(std::string_view text, std::string_view eol) {
+    const bool crlf = eol == kCRLF;
+    if (!crlf && eol != kCR && eol != kLF) return false;
+    for (std::size_t cr = FindByte(text, '\r', 0); cr != std::string_view::npos; cr = FindByte(text, '\r', cr + 1)) {
+        if (eol == kLF) return false;
+        if (crlf && (cr + 1 == text.size() || text[cr + 1] != '\n')) return false;
+    }
+    for (std::size_t lf = FindByte(text, '\n', 0); lf != std::string_view::npos; lf = FindByte(text, '\n', lf + 1)) {
+        if (eol == kCR) return false;
+        if (crlf && (lf == 0 || text[lf - 1] != '\r')) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void NormalizeLineEndsInPlace(std::string& text, std::string_view eol) {
+    if (!LineEndsAre(text, eol)) text = NormalizeLineEnds(text, eol);
+}
+
+std::size_t FindByte(std::string_view text, char c, std::size_t from) {
+    if (from >= text.size()) return std::string_view::npos;
+    const void* hit = std::memchr(text.data() + from, c, text.size() - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
 }
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {

@@ -56,9 +56,18 @@ inline std::string RemoveFirstNoCase(std::string_view text, std::string_view wor
     return ReplaceFirstNoCase(text, word, {});
 }
 
+// The same rewrites on a text of one's own, in its own buffer: no second
+// copy of a large text. True when something was replaced.
+bool ReplaceAllInPlace(std::string& text, std::string_view from, std::string_view to);
+bool ReplaceFirstInPlace(std::string& text, std::string_view from, std::string_view to);
+bool RemoveFirstNoCaseInPlace(std::string& text, std::string_view word);
+
 // The fixed point of replacing ", " by "," until no comma is followed by a
 // blank: every run of blanks that directly follows a comma is dropped.
 std::string CollapseBlanksAfterCommas(std::string_view text);
+
+// The same, in the text's own buffer.
+void CollapseBlanksAfterCommasInPlace(std::string& text);
 
 // The fixed point of replacing ",," by ",?," until no two commas touch.
 std::string FillEmptyFields(std::string_view text);
@@ -67,6 +76,9 @@ std::string FillEmptyFields(std::string_view text);
 
 // Every CR LF, lone CR and lone LF becomes `eol`.
 std::string NormalizeLineEnds(std::string_view text, std::string_view eol);
+// The same for a text of one's own; a text whose line ends are all `eol`
+// already is left as it is, without a copy.
+void NormalizeLineEndsInPlace(std::string& text, std::string_view eol);
 
 // Splits at every `separator`; a separator at the very end yields a last,
 // empty piece, and an empty text yields one empty piece.
@@ -74,5 +86,33 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 // Splits at every single character `separator` (same rules as Split).
 std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// The position of the first `c` at or after `from`, or npos.
+std::size_t FindByte(std::string_view text, char c, std::size_t from);
+
+// Calls `visit` with each line of `text` in order, every CR LF, lone CR and
+// lone LF ending a line: the pieces of Split(NormalizeLineEnds(text, eol),
+// eol) for any eol, without building either. A line end at the very end
+// yields a last, empty line; an empty text yields one empty line.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+    constexpr std::size_t npos = std::string_view::npos;
+    std::size_t pos = 0;
+    // The next CR and LF are each looked up once and kept until passed, so
+    // a text without one of them is not searched to its end for every line.
+    std::size_t nextCr = FindByte(text, '\r', 0);
+    std::size_t nextLf = FindByte(text, '\n', 0);
+    for (;;) {
+        if (nextCr != npos && nextCr < pos) nextCr = FindByte(text, '\r', pos);
+        if (nextLf != npos && nextLf < pos) nextLf = FindByte(text, '\n', pos);
+        const std::size_t end = nextCr < nextLf ? nextCr : nextLf;
+        if (end == npos) {
+            visit(text.substr(pos));
+            return;
+        }
+        visit(text.substr(pos, end - pos));
+        pos = (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? end + 2 : end + 1;
+    }
+}
 
 }  // namespace servoloom

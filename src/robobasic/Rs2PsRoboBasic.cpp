@@ -23,37 +23,33 @@ constexpr std::array<int, kMotorCount> kStandardPose{
 constexpr std::array<std::string_view, 4> kGroupNames{"G6A", "G6B", "G6C", "G6D"};
 
 // Values of the motors whose direction switch is cleared are inverted; "0"
-// and empty values never are. Returns the rebuilt line, ending in a comma.
-void TranslateMoveFields(std::string_view line, const MotorSwitches& dir, std::vector<std::string>& fields) {
-    fields.clear();
+// and empty values never are. In the G24 form the rebuilt line (each
+// non-empty field followed by a comma) is appended to `body` field by field;
+// in the G6 form only its first 25 fields are kept in `rebuilt`, the ones
+// the four rows use. Either way a line of a million fields costs no more
+// memory than a short one.
+void AppendMoveTranslation(std::string_view line, const MotorSwitches& dir, int moveGroup,
+                           std::vector<std::string>& rebuilt, std::string& body) {
+    constexpr std::size_t kRebuiltFieldsUsed = 25;
+    rebuilt.clear();
+    std::string inverted;
     std::size_t pos = 0;
     for (std::size_t number = 1;; ++number) {
         const std::size_t comma = line.find(',', pos);
         std::string_view field = line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
         if (number >= 2 && number <= 25 && !field.empty() && field != "0" && !dir[number - 2]) {
-            fields.push_back(InvertValue(field));
-        } else {
-            fields.emplace_back(field);
+            inverted = InvertValue(field);
+            field = inverted;
+        }
+        if (moveGroup != 1) {
+            AppendField(body, field);
+        } else if (!field.empty() && rebuilt.size() < kRebuiltFieldsUsed) {
+            rebuilt.emplace_back(field);
         }
         if (comma == std::string_view::npos) break;
         pos = comma + 1;
     }
-}
-
-void AppendMoveTranslation(std::string_view line, const MotorSwitches& dir, int moveGroup,
-                           std::vector<std::string>& fields, std::string& body) {
-    TranslateMoveFields(line, dir, fields);
-    if (moveGroup != 1) {
-        for (const std::string& field : fields) AppendField(body, field);
-        return;
-    }
-    // The rebuilt line drops empty fields, so its field j is the j-th
-    // non-empty field of the translation.
-    std::vector<std::string_view> rebuilt;
-    rebuilt.reserve(fields.size());
-    for (const std::string& field : fields) {
-        if (!field.empty()) rebuilt.emplace_back(field);
-    }
+    if (moveGroup != 1) return;
     for (std::size_t g = 0; g < kGroupNames.size(); ++g) {
         body += "MOVE ";
         body += kGroupNames[g];
@@ -102,36 +98,47 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const Destination& des
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
     if (mData.empty()) return {};
 
-    std::string text = NormalizeLineEnds(mData, kCRLF);
-    text = ReplaceAll(text, kWaitKeyword, kDelayKeyword);
-    text = CollapseBlanksAfterCommas(text);
-
+    // The whole-text rewrites (line ends, WAIT, blanks after commas) hold no
+    // CR or LF and make none: applied line by line they give the same lines
+    // without a fresh copy of a large text for each.
     std::string body;
-    body.reserve(text.size() + text.size() / 4);
+    body.reserve(mData.size() + mData.size() / 2 + 64);
     std::vector<std::string> fields;
-    for (std::string_view line : Split(text, kCRLF)) {
+    std::string line;
+    ForEachLine(mData, [&](std::string_view source) {
+        line.assign(source);
+        ReplaceAllInPlace(line, kWaitKeyword, kDelayKeyword);
+        CollapseBlanksAfterCommasInPlace(line);
         switch (ClassifyLine(line, kDelayKeyword)) {
         case LineClass::Move:
             AppendMoveTranslation(line, mDir, mMoveGroup, fields, body);
             break;
         case LineClass::Speed:
-            body += mConvSpeed ? ApplySpeedRule(line, mMotorSpeed, SpeedForm::Product) : std::string(line);
+            if (mConvSpeed) {
+                body += ApplySpeedRule(line, mMotorSpeed, SpeedForm::Product);
+            } else {
+                body += line;
+            }
             break;
         case LineClass::Pause:
-            body += mConvDelay ? ApplyDelayRule(line, kDelayKeyword, mDelayRatio) : std::string(line);
+            if (mConvDelay) {
+                body += ApplyDelayRule(line, kDelayKeyword, mDelayRatio);
+            } else {
+                body += line;
+            }
             break;
         case LineClass::Other:
             body += line;
             break;
         }
         body += kCRLF;
-    }
-    body = RemoveFirstNoCase(body, std::string(kSimulatorHeader1) + "\r\n");
-    body = RemoveFirstNoCase(body, std::string(kSimulatorHeader2) + "\r\n");
+    });
+    RemoveFirstNoCaseInPlace(body, std::string(kSimulatorHeader1) + "\r\n");
+    RemoveFirstNoCaseInPlace(body, std::string(kSimulatorHeader2) + "\r\n");
 
     std::string program =
         MakeRoboBasicProgram(label + ".rsf", MakeDirectionSetting(), MakeStandardPose(), label, body);
-    program = NormalizeLineEnds(program, kCRLF);
+    NormalizeLineEndsInPlace(program, kCRLF);
     return WriteTarget(*target, program);
 }
 

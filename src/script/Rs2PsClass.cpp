@@ -17,9 +17,13 @@ Rs2PsClass Rs2PsClass::FromFile(const std::filesystem::path& file, const ConvOpt
 
 Rs2PsClass Rs2PsClass::FromFileBytes(const std::filesystem::path& file, std::string_view bytes,
                                      const ConvOptions& options) {
-    // The roboScript header's end mark stands where a line end belongs.
-    std::string text = ReplaceFirst(bytes, kEndMark, kCRLF);
-    Rs2PsClass doc = FromText(ToUTF8(text), options);
+    // The roboScript header's end mark stands where a line end belongs. The
+    // pieces around it decode as the one text they form, without a copy.
+    const std::size_t mark = bytes.find(kEndMark);
+    std::string text = mark == std::string_view::npos
+                           ? ToUTF8(bytes)
+                           : SjisToUtf8({bytes.substr(0, mark), kCRLF, bytes.substr(mark + kEndMark.size())});
+    Rs2PsClass doc = FromText(std::move(text), options);
     doc.mFile = file;
     return doc;
 }
@@ -89,40 +93,74 @@ std::string Rs2PsClass::WriteTarget(const std::filesystem::path& target, std::st
     return DoWriteData(target, text, true) ? mName : std::string();
 }
 
+namespace {
+
+// The options the line rules of one conversion read.
+struct LineRules {
+    std::string_view pauseKeyword;
+    SpeedForm speedForm;
+    bool convSpeed;
+    double motorSpeed;
+    bool convDelay;
+    double delayRatio;
+};
+
+// Appends one line as its class's rule rewrites it (no line end).
+void AppendConvertedLine(std::string& out, std::string_view line, const LineRules& rules, MoveFieldRule& move) {
+    switch (ClassifyLine(line, rules.pauseKeyword)) {
+    case LineClass::Move:
+        move.Apply(line, out);
+        return;
+    case LineClass::Speed:
+        if (rules.convSpeed) {
+            out += ApplySpeedRule(line, rules.motorSpeed, rules.speedForm);
+        } else {
+            out += line;
+        }
+        return;
+    case LineClass::Pause:
+        if (rules.convDelay) {
+            out += ApplyDelayRule(line, rules.pauseKeyword, rules.delayRatio);
+        } else {
+            out += line;
+        }
+        return;
+    case LineClass::Other:
+        out += line;
+        return;
+    }
+}
+
+}  // namespace
+
+// The rewrites that the conversions define on the whole text (line ends,
+// statement heads, keywords, blanks after commas, empty fields) hold no CR or
+// LF and make none, so they are applied line by line here: the same result
+// without a fresh copy of a large text for every step.
+
 std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const Destination& destination) {
     const auto target = ChooseTarget(destination, "_QW7.rsf");
     if (!target) return {};
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
     if (mData.empty()) return {};
 
-    std::string text = NormalizeLineEnds(mData, kCRLF);
-    text = ReplaceAll(text, "MOVE24 ", "MOVE G24,");
-    text = ReplaceAll(text, "MOVE6 ", "MOVE G6,");
-    text = ReplaceAll(text, kDelayKeyword, kWaitKeyword);
-    text = FillEmptyFields(CollapseBlanksAfterCommas(text));
-
+    const LineRules rules{kWaitKeyword, SpeedForm::Product, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
+    out.reserve(mData.size() + mData.size() / 2 + 64);
     MoveFieldRule move(mConvDir, mDir, false);
-    for (std::string_view line : Split(text, kCRLF)) {
-        switch (ClassifyLine(line, kWaitKeyword)) {
-        case LineClass::Move:
-            move.Apply(line, out);
-            break;
-        case LineClass::Speed:
-            out += mConvSpeed ? ApplySpeedRule(line, mMotorSpeed, SpeedForm::Product) : std::string(line);
-            break;
-        case LineClass::Pause:
-            out += mConvDelay ? ApplyDelayRule(line, kWaitKeyword, mDelayRatio) : std::string(line);
-            break;
-        case LineClass::Other:
-            out += line;
-            break;
-        }
+    std::string line;
+    ForEachLine(mData, [&](std::string_view source) {
+        line.assign(source);
+        ReplaceAllInPlace(line, "MOVE24 ", "MOVE G24,");
+        ReplaceAllInPlace(line, "MOVE6 ", "MOVE G6,");
+        ReplaceAllInPlace(line, kDelayKeyword, kWaitKeyword);
+        CollapseBlanksAfterCommasInPlace(line);
+        if (line.find(",,") != std::string::npos) line = FillEmptyFields(line);
+        AppendConvertedLine(out, line, rules, move);
         out += kCRLF;
-    }
-    out = ReplaceFirst(out, kRoboScriptHeader1, kSimulatorHeader1);
-    out = ReplaceFirst(out, kRoboScriptHeader2, kSimulatorHeader2);
+    });
+    ReplaceFirstInPlace(out, kRoboScriptHeader1, kSimulatorHeader1);
+    ReplaceFirstInPlace(out, kRoboScriptHeader2, kSimulatorHeader2);
     return WriteTarget(*target, out);
 }
 
@@ -132,35 +170,27 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const Destination& de
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
     if (mData.empty()) return {};
 
-    std::string text = NormalizeLineEnds(mData, kCR);
-    text = ReplaceAll(text, kWaitKeyword, kDelayKeyword);
-
+    const LineRules rules{kDelayKeyword, SpeedForm::Quotient, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
+    // Left-filling widens MOVE values to five characters.
+    out.reserve(mData.size() * 2 + 64);
     MoveFieldRule move(mConvDir, mDir, true);
-    for (std::string_view line : Split(text, kCR)) {
-        switch (ClassifyLine(line, kDelayKeyword)) {
-        case LineClass::Move:
-            move.Apply(line, out);
-            break;
-        case LineClass::Speed:
-            out += mConvSpeed ? ApplySpeedRule(line, mMotorSpeed, SpeedForm::Quotient) : std::string(line);
-            break;
-        case LineClass::Pause:
-            out += mConvDelay ? ApplyDelayRule(line, kDelayKeyword, mDelayRatio) : std::string(line);
-            break;
-        case LineClass::Other:
-            out += line;
-            break;
-        }
+    std::string line;
+    std::string converted;
+    ForEachLine(mData, [&](std::string_view source) {
+        line.assign(source);
+        ReplaceAllInPlace(line, kWaitKeyword, kDelayKeyword);
+        converted.clear();
+        AppendConvertedLine(converted, line, rules, move);
+        ReplaceAllInPlace(converted, "MOVE G24,", "MOVE24");
+        out += converted;
         out += kCR;
-    }
-    out = ReplaceAll(out, "MOVE G24,", "MOVE24");
-    out = ReplaceFirst(out, std::string(kSimulatorHeader1) + "\r", std::string(kRoboScriptHeader1) + "\r\n");
+    });
+    ReplaceFirstInPlace(out, std::string(kSimulatorHeader1) + "\r", std::string(kRoboScriptHeader1) + "\r\n");
     const std::string markedHeader = std::string(kRoboScriptHeader2) + std::string(kEndMark);
-    out = ReplaceFirst(out, std::string(kSimulatorHeader2) + "\r", markedHeader);
+    ReplaceFirstInPlace(out, std::string(kSimulatorHeader2) + "\r", markedHeader);
     if (!ContainsNoCase(out, markedHeader + "'")) {
-        out = ReplaceFirst(out, markedHeader, markedHeader + "'" + mName + "\r");
+        ReplaceFirstInPlace(out, markedHeader, markedHeader + "'" + mName + "\r");
     }
     return WriteTarget(*target, out);
 }
@@ -168,11 +198,11 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const Destination& de
 std::string Rs2PsClass::DoConvMotor(const Destination& destination) {
     switch (Kind()) {
     case ScriptKind::RoboScript:
-        mData = ReplaceFirst(mData, kRoboScriptHeader1, kSimulatorHeader1);
-        mData = ReplaceFirst(mData, kRoboScriptHeader2, kSimulatorHeader2);
+        ReplaceFirstInPlace(mData, kRoboScriptHeader1, kSimulatorHeader1);
+        ReplaceFirstInPlace(mData, kRoboScriptHeader2, kSimulatorHeader2);
         // A roboScript MOVE24 head holds the first value in its own field;
         // separating them lets field 2 be motor 0 as in the other dialect.
-        mData = ReplaceAll(mData, "MOVE24", "MOVE G24,");
+        ReplaceAllInPlace(mData, "MOVE24", "MOVE G24,");
         return DoConvProgramSimulatorToRoboScript(destination);
     case ScriptKind::ProgramSimulator:
         return DoConvRoboScriptToProgramSimulator(destination);

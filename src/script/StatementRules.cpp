@@ -39,7 +39,9 @@ std::string ApplySpeedRule(std::string_view line, double motorSpeed, SpeedForm f
         const double whole = std::round(x);
         t = whole < 1.0 ? "1" : whole > 15.0 ? "15" : FormatWhole(whole);
     }
-    return "SPEED " + t;
+    std::string out = "SPEED ";
+    out += t;
+    return out;
 }
 
 std::string ApplyDelayRule(std::string_view line, std::string_view pauseKeyword, double ratio) {
@@ -75,7 +77,7 @@ void MoveFieldRule::Apply(std::string_view line, std::string& out) {
             if (field == "?") {
                 field = mPrevious[motor];
             } else {
-                mPrevious[motor] = field;
+                mPrevious[motor].assign(field);
             }
             if (mConvDir && mDir[motor]) {
                 mScratch = InvertValue(field);

@@ -42,8 +42,8 @@ std::string InvertValue(std::string_view field);
 void AppendField(std::string& out, std::string_view field);
 
 // The MOVE field rule. The table of last seen values starts at "100" for
-// every motor and lives as long as this object; the views it keeps must
-// stay valid for that time (they point into the text being converted).
+// every motor and lives as long as this object; it keeps copies, so each
+// line may live in a buffer that the next line reuses.
 class MoveFieldRule {
 public:
     MoveFieldRule(bool convDir, const MotorSwitches& dir, bool leftFill);
@@ -52,7 +52,7 @@ public:
     void Apply(std::string_view line, std::string& out);
 
 private:
-    std::array<std::string_view, kMotorCount> mPrevious;
+    std::array<std::string, kMotorCount> mPrevious;
     bool mConvDir;
     MotorSwitches mDir;
     bool mLeftFill;
