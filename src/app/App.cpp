@@ -8,14 +8,17 @@
 #include "ui/Window1.h"
 
 #include <QApplication>
-#include <QIcon>
+
+// The icon and the logo live in this static library's resources.
+static void InitAppResources() { Q_INIT_RESOURCE(app); }
 
 namespace servoloom {
 
 App::App() {
+    InitAppResources();
     QApplication::setApplicationName(QStringLiteral("Servoloom"));
     QApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
-    QApplication::setWindowIcon(QIcon(SvgPictures::kAppIcon));
+    QApplication::setWindowIcon(SvgPictures::Icon(SvgPictures::kAppIcon));
     InstallJapaneseFontFallback();
     mScope = std::make_unique<ScopedPlatform>(mPlatform);
 

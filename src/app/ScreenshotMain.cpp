@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -50,7 +49,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication::setApplicationName(QStringLiteral("Servoloom"));
-    QApplication::setWindowIcon(QIcon(servoloom::SvgPictures::kAppIcon));
+    QApplication::setWindowIcon(servoloom::SvgPictures::Icon(servoloom::SvgPictures::kAppIcon));
     servoloom::InstallJapaneseFontFallback();
 
     NoChoosers choosers;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QSvgRenderer>
 
@@ -26,6 +28,20 @@ QSvgRenderer& SvgPictures::Renderer(const QString& resource) {
     QPointer<QSvgRenderer>& renderer = cache[resource];
     if (!renderer) renderer = new QSvgRenderer(resource, QCoreApplication::instance());
     return *renderer;
+}
+
+QIcon SvgPictures::Icon(const QString& resource) {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Renderer(resource).render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 }  // namespace servoloom

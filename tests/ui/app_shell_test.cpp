@@ -317,6 +317,11 @@ private slots:
         {
             App app;
             QVERIFY(dynamic_cast<QtPlatform*>(&CurrentPlatform()) != nullptr);
+            // The icon is drawn from its picture: opaque in the middle.
+            const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
+            QCOMPARE(icon.size(), QSize(48, 48));
+            QCOMPARE(icon.pixelColor(24, 24).alpha(), 255);
+            QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
             QVERIFY(app.MainWindow() == nullptr);
             bool splashFirst = false;
             QTimer::singleShot(300, &app, [&] {
