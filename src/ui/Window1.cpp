@@ -91,8 +91,10 @@ Window1::Window1(FileChoosers& choosers, ClipboardAccess& clipboard, QWidget* pa
 }
 
 Window1::~Window1() {
-    // The panel outlives the widgets' binding; stop it from reaching them.
+    // The controls go first, while the panel their signals reach still
+    // exists, and without the panel writing back to them meanwhile.
     mPanel.SetListener({});
+    delete takeCentralWidget();
 }
 
 QWidget* Window1::CreateControl(const ControlLayout& layout) {
