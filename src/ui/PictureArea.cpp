@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 namespace servoloom {
@@ -15,8 +16,22 @@ PictureArea::PictureArea(QString resource, QWidget* parent) : QWidget(parent), m
 void PictureArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled()) painter.setOpacity(0.45);
-    SvgPictures::Renderer(mResource).render(&painter, QRectF(rect()));
+    if (isEnabled()) {
+        SvgPictures::Renderer(mResource).render(&painter, QRectF(rect()));
+        return;
+    }
+    // Faded as a whole: shapes drawn one by one at reduced opacity would
+    // show through each other.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture((QSizeF(size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter offscreen(&picture);
+    offscreen.setRenderHint(QPainter::Antialiasing);
+    SvgPictures::Renderer(mResource).render(&offscreen, QRectF(rect()));
+    offscreen.end();
+    painter.setOpacity(0.45);
+    painter.drawPixmap(0, 0, picture);
 }
 
 void PictureArea::changeEvent(QEvent* event) {
