@@ -1,5 +1,7 @@
 #include "core/ShiftJis.h"
 
+#include "core/Text.h"
+
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
@@ -125,7 +127,7 @@ std::string SjisToUtf8(std::initializer_list<std::string_view> pieces) {
     }
     // Enough for text of ASCII and two-byte characters (at most 1.5 times);
     // half-width kana and undecodable bytes grow more, and rarely.
-    out.reserve(size + size / 2 + 16);
+    ReserveText(out, size + size / 2 + 16);
     if (!Convert(c.utf8.get(), c.sjis.get(), pieces, out)) {
         out.clear();
         for (std::string_view p : pieces) out.append(p);
@@ -135,15 +137,22 @@ std::string SjisToUtf8(std::initializer_list<std::string_view> pieces) {
 
 std::string SjisToUtf8(std::string_view sjis) { return SjisToUtf8({sjis}); }
 
-std::string Utf8ToSjis(std::string_view utf8) {
+std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces) {
     Converters& c = ThreadConverters();
-    if (!c.ok || utf8.empty()) return std::string(utf8);
     std::string out;
-    // No character takes more bytes in Shift_JIS than in UTF-8.
-    out.reserve(utf8.size());
-    if (!Convert(c.sjis.get(), c.utf8.get(), {utf8}, out)) return std::string(utf8);
+    const std::size_t size = TotalSize(pieces);
+    if (size == 0) return out;
+    if (c.ok) {
+        // No character takes more bytes in Shift_JIS than in UTF-8.
+        ReserveText(out, size);
+        if (Convert(c.sjis.get(), c.utf8.get(), pieces, out)) return out;
+        out.clear();
+    }
+    for (std::string_view p : pieces) out.append(p);
     return out;
 }
+
+std::string Utf8ToSjis(std::string_view utf8) { return Utf8ToSjis({utf8}); }
 
 bool IsValidUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const uint8_t*>(text.data());

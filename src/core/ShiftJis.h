@@ -23,6 +23,8 @@ std::string Utf8ToSjis(std::string_view utf8);
 // Decodes pieces that together are one Shift_JIS text exactly as their
 // concatenation would decode, without building the concatenation.
 std::string SjisToUtf8(std::initializer_list<std::string_view> pieces);
+// Encodes pieces that together are one UTF-8 text, likewise.
+std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces);
 
 bool IsValidUtf8(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,8 +21,22 @@ char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - '
 // 0. followed by up to 1074 fraction digits for the smallest subnormals.
 using NumberBuffer = std::array<char, 1200>;
 
+// Whole values below 2^53 are written through the integer formatter: the
+// same digits, many times faster than the floating-point one.
+constexpr double kExactIntegerLimit = 9007199254740992.0;  // 2^53
+
+bool IsSmallWhole(double value) { return std::fabs(value) < kExactIntegerLimit && std::trunc(value) == value; }
+
+std::string WholeDigits(double value, std::string_view suffix) {
+    std::array<char, 32> buf;  // written before it is read
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(value));
+    std::string out(buf.data(), res.ptr);
+    out += suffix;
+    return out;
+}
+
 std::string FixedDigits(double value, int precision) {
-    NumberBuffer buf{};
+    NumberBuffer buf;  // written before it is read; clearing 1200 bytes per number showed in profiles
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, precision);
     if (res.ec != std::errc{}) return "0";
     return std::string(buf.data(), res.ptr);
@@ -52,6 +68,13 @@ double ReadNumber(std::string_view text) {
         if (intDigits > 0 || fracDigits > 0) i = j;
     }
     if (intDigits == 0 && fracDigits == 0) return 0.0;
+    if (fracDigits == 0 && intDigits <= 15) {
+        // Up to 15 digits are exact in a double: the same value from_chars
+        // gives, without its cost on every MOVE value.
+        double whole = 0.0;
+        for (std::size_t k = start; k < start + intDigits; ++k) whole = whole * 10 + (text[k] - '0');
+        return negative ? -whole : whole;
+    }
 
     std::string_view number = text.substr(start, i - start);
     // A lone trailing '.' ("12.") is not part of what from_chars reads.
@@ -70,14 +93,16 @@ std::string FormatWhole(double value) {
     if (!std::isfinite(value)) return "0";
     const double rounded = std::round(value);  // halves away from zero
     if (rounded == 0.0) return "0";
+    if (IsSmallWhole(rounded)) return WholeDigits(rounded, {});
     return FixedDigits(rounded, 0);
 }
 
 std::string FormatPlain(double value) {
     if (!std::isfinite(value)) return "0";
     if (value == 0.0) return "0";
+    if (IsSmallWhole(value)) return WholeDigits(value, {});
     if (std::trunc(value) == value) return FixedDigits(value, 0);
-    NumberBuffer buf{};
+    NumberBuffer buf;  // written before it is read
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
     if (res.ec != std::errc{}) return "0";
     return std::string(buf.data(), res.ptr);
@@ -85,6 +110,8 @@ std::string FormatPlain(double value) {
 
 std::string FormatFixed3(double value) {
     if (!std::isfinite(value)) return "0";
+    if (value == 0.0) return "0.000";
+    if (IsSmallWhole(value)) return WholeDigits(value, ".000");
     std::string out = FixedDigits(value, 3);
     if (out == "-0.000") out = "0.000";
     return out;
@@ -176,9 +203,9 @@ std::string ReplaceFirstNoCase(std::string_view text, std::string_view from, std
     return ReplaceAt(text, FindNoCase(text, from), from.size(), to);
 }
 
-bool ReplaceAllInPlace(std::string& text, std::string_view from, std::string_view to) {
+bool ReplaceAllInPlace(std::string& text, std::string_view from, std::string_view to, std::size_t start) {
     if (from.empty()) return false;
-    std::size_t hit = text.find(from);
+    std::size_t hit = text.find(from, start);
     if (hit == std::string::npos) return false;
     if (to.size() <= from.size()) {
         // Shrinking: one pass left to right, writing behind the reading.
@@ -224,9 +251,9 @@ bool ReplaceAtInPlace(std::string& text, std::size_t hit, std::size_t length, st
 }
 }  // namespace
 
-bool ReplaceFirstInPlace(std::string& text, std::string_view from, std::string_view to) {
+bool ReplaceFirstInPlace(std::string& text, std::string_view from, std::string_view to, std::size_t start) {
     if (from.empty()) return false;
-    return ReplaceAtInPlace(text, text.find(from), from.size(), to);
+    return ReplaceAtInPlace(text, text.find(from, start), from.size(), to);
 }
 
 bool RemoveFirstNoCaseInPlace(std::string& text, std::string_view word) {
@@ -287,6 +314,19 @@ std::string NormalizeLineEnds(std::string_view text, std::string_view eol) {
         pos = (text[hit] == '\r' && hit + 1 < text.size() && text[hit + 1] == '\n') ? hit + 2 : hit + 1;
     }
     return out;
+}
+
+void ReserveText(std::string& text, std::size_t capacity) {
+    text.reserve(capacity);
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    if (text.capacity() < 4 * kHugePage) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
+    // Only a hint: where it is refused, small pages serve as before.
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
 }
 
 namespace {

@@ -57,9 +57,10 @@ inline std::string RemoveFirstNoCase(std::string_view text, std::string_view wor
 }
 
 // The same rewrites on a text of one's own, in its own buffer: no second
-// copy of a large text. True when something was replaced.
-bool ReplaceAllInPlace(std::string& text, std::string_view from, std::string_view to);
-bool ReplaceFirstInPlace(std::string& text, std::string_view from, std::string_view to);
+// copy of a large text. Only the part from `start` on is searched. True when
+// something was replaced.
+bool ReplaceAllInPlace(std::string& text, std::string_view from, std::string_view to, std::size_t start = 0);
+bool ReplaceFirstInPlace(std::string& text, std::string_view from, std::string_view to, std::size_t start = 0);
 bool RemoveFirstNoCaseInPlace(std::string& text, std::string_view word);
 
 // The fixed point of replacing ", " by "," until no comma is followed by a
@@ -71,6 +72,14 @@ void CollapseBlanksAfterCommasInPlace(std::string& text);
 
 // The fixed point of replacing ",," by ",?," until no two commas touch.
 std::string FillEmptyFields(std::string_view text);
+
+// ---- buffers ---------------------------------------------------------------
+
+// Reserves room for `capacity` bytes. A large buffer also asks the system for
+// huge pages where it offers them: touching a fresh page for the first time
+// is the largest single cost of converting a large file, and one huge page is
+// touched once where 512 small ones are touched one by one.
+void ReserveText(std::string& text, std::size_t capacity);
 
 // ---- lines ----------------------------------------------------------------
 

@@ -1,29 +1,30 @@
 #include "robobasic/RoboBasicProgram.h"
 
+#include "core/Text.h"
+
 namespace servoloom {
 
 namespace {
 constexpr std::string_view kRule = "'================================================";
 }
 
-std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view directionRows,
-                                 std::string_view standardPoseRows, std::string_view motionLabel,
-                                 std::string_view motionBody) {
-    std::string p;
-    p.reserve(1024 + motionBody.size());
+RoboBasicProgramFrame MakeRoboBasicProgramFrame(std::string_view sourceName, std::string_view directionRows,
+                                                std::string_view standardPoseRows, std::string_view motionLabel) {
+    RoboBasicProgramFrame frame;
+    std::string* p = &frame.head;
     auto line = [&p](std::string_view text) {
-        p.append(text);
-        p.append("\r\n");
+        p->append(text);
+        p->append("\r\n");
     };
-    p.append("'Convert \"");
-    p.append(sourceName);
+    p->append("'Convert \"");
+    p->append(sourceName);
     line("\" with Servoloom");
     line("");
     line("PTP SETON");
     line("PTP ALLON");
     line("");
     line("'== Motor diretion setting ======================");
-    p.append(directionRows);
+    p->append(directionRows);
     line("");
     line("'== Motor start position read ===================");
     line("GETMOTORSET G6A,1,1,1,1,1,0");
@@ -41,7 +42,7 @@ std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view d
     line("DELAY 1000");
     line("");
     line("'==MAIN==========================================");
-    p.append("GOSUB ");
+    p->append("GOSUB ");
     line(motionLabel);
     line("SPEED 10");
     line("GOSUB standard_pose");
@@ -49,17 +50,32 @@ std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view d
     line("");
     line(kRule);
     line("standard_pose:");
-    p.append(standardPoseRows);
+    p->append(standardPoseRows);
     line("WAIT");
     line("RETURN");
     line("");
     line(kRule);
-    p.append(motionLabel);
+    p->append(motionLabel);
     line(":");
-    line(motionBody);
+    // The motion body goes here, followed by its own line end.
+    p = &frame.tail;
+    line("");
     line("RETURN");
     line("");
     line(kRule);
+    return frame;
+}
+
+std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view directionRows,
+                                 std::string_view standardPoseRows, std::string_view motionLabel,
+                                 std::string_view motionBody) {
+    const RoboBasicProgramFrame frame =
+        MakeRoboBasicProgramFrame(sourceName, directionRows, standardPoseRows, motionLabel);
+    std::string p;
+    ReserveText(p, frame.head.size() + motionBody.size() + frame.tail.size());
+    p += frame.head;
+    p += motionBody;
+    p += frame.tail;
     return p;
 }
 

@@ -16,6 +16,16 @@ std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view d
                                  std::string_view standardPoseRows, std::string_view motionLabel,
                                  std::string_view motionBody);
 
+// The same program around a body kept elsewhere: the program is head, then
+// the motion body, then tail. A writer of a large body can then encode and
+// write the three without joining them first.
+struct RoboBasicProgramFrame {
+    std::string head;
+    std::string tail;
+};
+RoboBasicProgramFrame MakeRoboBasicProgramFrame(std::string_view sourceName, std::string_view directionRows,
+                                                std::string_view standardPoseRows, std::string_view motionLabel);
+
 // The SimROBOT writer's rows: its robot's direction bits and standard pose
 // (G6D before G6B, values right-aligned in three characters).
 inline constexpr std::string_view kSimRobotDirectionRows =

@@ -1,6 +1,8 @@
 // The script document's translation of a Programming Simulator script into
 // a complete roboBASIC program.
 
+#include "core/FileIo.h"
+#include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "robobasic/RoboBasicProgram.h"
 #include "script/Rs2PsClass.h"
@@ -102,13 +104,17 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const Destination& des
     // CR or LF and make none: applied line by line they give the same lines
     // without a fresh copy of a large text for each.
     std::string body;
-    body.reserve(mData.size() + mData.size() / 2 + 64);
+    ReserveText(body, mData.size() + mData.size() / 2 + 64);
     std::vector<std::string> fields;
-    std::string line;
+    std::string scratch;
     ForEachLine(mData, [&](std::string_view source) {
-        line.assign(source);
-        ReplaceAllInPlace(line, kWaitKeyword, kDelayKeyword);
-        CollapseBlanksAfterCommasInPlace(line);
+        std::string_view line = source;
+        if (source.find(kWaitKeyword) != std::string_view::npos || source.find(", ") != std::string_view::npos) {
+            scratch.assign(source);
+            ReplaceAllInPlace(scratch, kWaitKeyword, kDelayKeyword);
+            CollapseBlanksAfterCommasInPlace(scratch);
+            line = scratch;
+        }
         switch (ClassifyLine(line, kDelayKeyword)) {
         case LineClass::Move:
             AppendMoveTranslation(line, mDir, mMoveGroup, fields, body);
@@ -136,10 +142,17 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const Destination& des
     RemoveFirstNoCaseInPlace(body, std::string(kSimulatorHeader1) + "\r\n");
     RemoveFirstNoCaseInPlace(body, std::string(kSimulatorHeader2) + "\r\n");
 
-    std::string program =
-        MakeRoboBasicProgram(label + ".rsf", MakeDirectionSetting(), MakeStandardPose(), label, body);
-    NormalizeLineEndsInPlace(program, kCRLF);
-    return WriteTarget(*target, program);
+    // The program is the frame around the body, every line end CR LF. The
+    // body's lines end in CR LF already, the frame's pieces end and start
+    // with whole line ends, so each piece is normalised on its own and the
+    // three are encoded and written without being joined.
+    RoboBasicProgramFrame frame =
+        MakeRoboBasicProgramFrame(label + ".rsf", MakeDirectionSetting(), MakeStandardPose(), label);
+    NormalizeLineEndsInPlace(frame.head, kCRLF);
+    NormalizeLineEndsInPlace(body, kCRLF);
+    NormalizeLineEndsInPlace(frame.tail, kCRLF);
+    if (!WriteFileAtomic(*target, Utf8ToSjis({frame.head, body, frame.tail}))) return {};
+    return mName;
 }
 
 }  // namespace servoloom

@@ -146,9 +146,11 @@ std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const Destination& de
 
     const LineRules rules{kWaitKeyword, SpeedForm::Product, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
     std::string out;
-    out.reserve(mData.size() + mData.size() / 2 + 64);
+    ReserveText(out, mData.size() + mData.size() / 2 + 64);
     MoveFieldRule move(mConvDir, mDir, false);
     std::string line;
+    bool header1Renamed = false;
+    bool header2Renamed = false;
     ForEachLine(mData, [&](std::string_view source) {
         line.assign(source);
         ReplaceAllInPlace(line, "MOVE24 ", "MOVE G24,");
@@ -156,11 +158,13 @@ std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const Destination& de
         ReplaceAllInPlace(line, kDelayKeyword, kWaitKeyword);
         CollapseBlanksAfterCommasInPlace(line);
         if (line.find(",,") != std::string::npos) line = FillEmptyFields(line);
+        const std::size_t start = out.size();
         AppendConvertedLine(out, line, rules, move);
+        // The first header line of the output is the first line holding it.
+        if (!header1Renamed) header1Renamed = ReplaceFirstInPlace(out, kRoboScriptHeader1, kSimulatorHeader1, start);
+        if (!header2Renamed) header2Renamed = ReplaceFirstInPlace(out, kRoboScriptHeader2, kSimulatorHeader2, start);
         out += kCRLF;
     });
-    ReplaceFirstInPlace(out, kRoboScriptHeader1, kSimulatorHeader1);
-    ReplaceFirstInPlace(out, kRoboScriptHeader2, kSimulatorHeader2);
     return WriteTarget(*target, out);
 }
 
@@ -173,22 +177,37 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const Destination& de
     const LineRules rules{kDelayKeyword, SpeedForm::Quotient, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
     std::string out;
     // Left-filling widens MOVE values to five characters.
-    out.reserve(mData.size() * 2 + 64);
+    ReserveText(out, mData.size() * 2 + 64);
     MoveFieldRule move(mConvDir, mDir, true);
     std::string line;
-    std::string converted;
-    ForEachLine(mData, [&](std::string_view source) {
-        line.assign(source);
-        ReplaceAllInPlace(line, kWaitKeyword, kDelayKeyword);
-        converted.clear();
-        AppendConvertedLine(converted, line, rules, move);
-        ReplaceAllInPlace(converted, "MOVE G24,", "MOVE24");
-        out += converted;
-        out += kCR;
-    });
-    ReplaceFirstInPlace(out, std::string(kSimulatorHeader1) + "\r", std::string(kRoboScriptHeader1) + "\r\n");
     const std::string markedHeader = std::string(kRoboScriptHeader2) + std::string(kEndMark);
-    ReplaceFirstInPlace(out, std::string(kSimulatorHeader2) + "\r", markedHeader);
+    bool header1Renamed = false;
+    bool header2Renamed = false;
+    ForEachLine(mData, [&](std::string_view source) {
+        std::string_view text = source;
+        if (source.find(kWaitKeyword) != std::string_view::npos) {
+            line.assign(source);
+            ReplaceAllInPlace(line, kWaitKeyword, kDelayKeyword);
+            text = line;
+        }
+        const std::size_t start = out.size();
+        AppendConvertedLine(out, text, rules, move);
+        ReplaceAllInPlace(out, "MOVE G24,", "MOVE24", start);
+        // A header line followed by CR is a line that ends in it; the first
+        // such line is the one each header rewrite finds.
+        const std::string_view written = std::string_view(out).substr(start);
+        if (!header1Renamed && written.ends_with(kSimulatorHeader1)) {
+            out.replace(out.size() - kSimulatorHeader1.size(), kSimulatorHeader1.size(), kRoboScriptHeader1);
+            out += kCRLF;
+            header1Renamed = true;
+        } else if (!header2Renamed && written.ends_with(kSimulatorHeader2)) {
+            // The end mark takes the place of the line end.
+            out.replace(out.size() - kSimulatorHeader2.size(), kSimulatorHeader2.size(), markedHeader);
+            header2Renamed = true;
+        } else {
+            out += kCR;
+        }
+    });
     if (!ContainsNoCase(out, markedHeader + "'")) {
         ReplaceFirstInPlace(out, markedHeader, markedHeader + "'" + mName + "\r");
     }
