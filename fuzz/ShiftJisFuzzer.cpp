@@ -1,6 +1,7 @@
 // Shift_JIS and UTF-8 conversions: any bytes decode to valid UTF-8, a decoded
-// text survives the way back and forth unchanged after the first trip, and
-// the outside-text decoder always gives valid UTF-8.
+// text survives the way back and forth unchanged after the first trip, the
+// outside-text decoder always gives valid UTF-8, and text that the writers
+// write without converting really encodes as itself.
 
 #include "FuzzSupport.h"
 
@@ -17,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(Utf8ToSjis(utf8Again) == sjis, "a written text writes the same bytes again");
     fuzz::Require(!bytes.empty() || sjis.empty(), "nothing gives nothing");
 
-    // Any bytes as UTF-8 (invalid sequences included) encode without fault.
-    (void)Utf8ToSjis(bytes);
+    // Any bytes as UTF-8 (invalid sequences included) encode without fault,
+    // and the writers' shortcut holds: text said to encode as itself does.
+    const std::string encoded = Utf8ToSjis(bytes);
+    if (EncodesAsItselfInSjis(bytes)) fuzz::Require(encoded == bytes, "text said to encode as itself does");
 
     const std::string outside = DecodeUtf8OrSjis(bytes);
     fuzz::Require(IsValidUtf8(outside), "outside text decodes to valid UTF-8");

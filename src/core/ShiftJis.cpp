@@ -154,6 +154,25 @@ std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces) {
 
 std::string Utf8ToSjis(std::string_view utf8) { return Utf8ToSjis({utf8}); }
 
+bool EncodesAsItselfInSjis(std::string_view utf8) {
+    // Branch-free over blocks, so the check costs little next to a write.
+    constexpr std::size_t kBlock = 64;
+    std::size_t i = 0;
+    for (; i + kBlock <= utf8.size(); i += kBlock) {
+        bool odd = false;
+        for (std::size_t k = i; k < i + kBlock; ++k) {
+            const auto c = static_cast<unsigned char>(utf8[k]);
+            odd |= (c >= 0x7F) | (c == 0x1A) | (c == 0x1C);
+        }
+        if (odd) return false;
+    }
+    for (; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x7F || c == 0x1A || c == 0x1C) return false;
+    }
+    return true;
+}
+
 bool IsValidUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int64_t>(text.size());

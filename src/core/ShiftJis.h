@@ -28,6 +28,11 @@ std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces);
 
 bool IsValidUtf8(std::string_view text);
 
+// True when Utf8ToSjis(utf8) is `utf8` itself: seven-bit text without the
+// three control codes the Shift_JIS table moves (1A, 1C and 7F hex). A
+// writer may then skip the conversion and its copy.
+bool EncodesAsItselfInSjis(std::string_view utf8);
+
 // Text from outside (standard input, the clipboard as bytes): a leading UTF-8
 // byte-order mark dropped, then UTF-8 when the rest is valid UTF-8, otherwise
 // decoded as Shift_JIS.

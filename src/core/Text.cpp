@@ -170,7 +170,9 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(text);
     std::string out;
-    out.reserve(text.size());
+    // Room for some growth too: a doubling of a large text would fault in
+    // its pages twice.
+    ReserveText(out, to.size() > from.size() ? text.size() + text.size() / 8 : text.size());
     std::size_t pos = 0;
     for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, pos)) {
         out.append(text.substr(pos, hit - pos));
@@ -185,7 +187,7 @@ namespace {
 std::string ReplaceAt(std::string_view text, std::size_t hit, std::size_t length, std::string_view to) {
     std::string out;
     if (hit == std::string_view::npos) return std::string(text);
-    out.reserve(text.size() - length + to.size());
+    ReserveText(out, text.size() - length + to.size());
     out.append(text.substr(0, hit));
     out.append(to);
     out.append(text.substr(hit + length));
@@ -263,7 +265,7 @@ bool RemoveFirstNoCaseInPlace(std::string& text, std::string_view word) {
 
 std::string CollapseBlanksAfterCommas(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
+    ReserveText(out, text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i++];
@@ -291,7 +293,7 @@ void CollapseBlanksAfterCommasInPlace(std::string& text) {
 
 std::string FillEmptyFields(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + text.size() / 4);
+    ReserveText(out, text.size() + text.size() / 4);
     for (std::size_t i = 0; i < text.size(); ++i) {
         out.push_back(text[i]);
         if (text[i] == ',' && i + 1 < text.size() && text[i + 1] == ',') out.push_back('?');
@@ -301,7 +303,7 @@ std::string FillEmptyFields(std::string_view text) {
 
 std::string NormalizeLineEnds(std::string_view text, std::string_view eol) {
     std::string out;
-    out.reserve(text.size() + text.size() / 16);
+    ReserveText(out, text.size() + text.size() / 16);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t hit = text.find_first_of("\r\n", pos);

@@ -37,7 +37,7 @@ void AppendMoveTranslation(std::string_view line, const MotorSwitches& dir, int 
     std::string inverted;
     std::size_t pos = 0;
     for (std::size_t number = 1;; ++number) {
-        const std::size_t comma = line.find(',', pos);
+        const std::size_t comma = NextComma(line, pos);
         std::string_view field = line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
         if (number >= 2 && number <= 25 && !field.empty() && field != "0" && !dir[number - 2]) {
             inverted = InvertValue(field);

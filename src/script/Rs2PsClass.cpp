@@ -73,7 +73,9 @@ std::string Rs2PsClass::ToSJIS(std::string_view utf8) { return Utf8ToSjis(utf8);
 std::string Rs2PsClass::ToUTF8(std::string_view sjis) { return SjisToUtf8(sjis); }
 
 bool Rs2PsClass::DoWriteData(const std::filesystem::path& file, std::string_view text, bool sjis) {
-    if (sjis) return WriteFileAtomic(file, ToSJIS(text));
+    // Text that encodes as itself (every .srm file this program writes) is
+    // written as it is: no converted copy of a large text.
+    if (sjis && !EncodesAsItselfInSjis(text)) return WriteFileAtomic(file, ToSJIS(text));
     return WriteFileAtomic(file, text);
 }
 
@@ -131,6 +133,23 @@ void AppendConvertedLine(std::string& out, std::string_view line, const LineRule
     }
 }
 
+// Whether a line holds anything the roboScript rewrites change: "MOVE24 ",
+// "MOVE6 ", "DELAY ", a blank after a comma or two commas in a row. One
+// pass, so the many lines that hold none of them are not searched five
+// times.
+bool NeedsRoboScriptRewrites(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ',') {
+            if (i + 1 < line.size() && (line[i + 1] == ' ' || line[i + 1] == ',')) return true;
+        } else if (c == 'M' || c == 'D') {
+            const std::string_view rest = line.substr(i);
+            if (rest.starts_with("MOVE24 ") || rest.starts_with("MOVE6 ") || rest.starts_with(kDelayKeyword)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // The rewrites that the conversions define on the whole text (line ends,
@@ -152,14 +171,18 @@ std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const Destination& de
     bool header1Renamed = false;
     bool header2Renamed = false;
     ForEachLine(mData, [&](std::string_view source) {
-        line.assign(source);
-        ReplaceAllInPlace(line, "MOVE24 ", "MOVE G24,");
-        ReplaceAllInPlace(line, "MOVE6 ", "MOVE G6,");
-        ReplaceAllInPlace(line, kDelayKeyword, kWaitKeyword);
-        CollapseBlanksAfterCommasInPlace(line);
-        if (line.find(",,") != std::string::npos) line = FillEmptyFields(line);
+        std::string_view text = source;
+        if (NeedsRoboScriptRewrites(source)) {
+            line.assign(source);
+            ReplaceAllInPlace(line, "MOVE24 ", "MOVE G24,");
+            ReplaceAllInPlace(line, "MOVE6 ", "MOVE G6,");
+            ReplaceAllInPlace(line, kDelayKeyword, kWaitKeyword);
+            CollapseBlanksAfterCommasInPlace(line);
+            if (line.find(",,") != std::string::npos) line = FillEmptyFields(line);
+            text = line;
+        }
         const std::size_t start = out.size();
-        AppendConvertedLine(out, line, rules, move);
+        AppendConvertedLine(out, text, rules, move);
         // The first header line of the output is the first line holding it.
         if (!header1Renamed) header1Renamed = ReplaceFirstInPlace(out, kRoboScriptHeader1, kSimulatorHeader1, start);
         if (!header2Renamed) header2Renamed = ReplaceFirstInPlace(out, kRoboScriptHeader2, kSimulatorHeader2, start);

@@ -66,11 +66,18 @@ MoveFieldRule::MoveFieldRule(bool convDir, const MotorSwitches& dir, bool leftFi
     mPrevious.fill("100");
 }
 
+std::size_t NextComma(std::string_view line, std::size_t from) {
+    // Fields are a few bytes long: a plain loop beats a library search call
+    // per field.
+    while (from < line.size() && line[from] != ',') ++from;
+    return from < line.size() ? from : std::string_view::npos;
+}
+
 void MoveFieldRule::Apply(std::string_view line, std::string& out) {
     std::size_t fieldNumber = 1;
     std::size_t pos = 0;
     for (;;) {
-        const std::size_t comma = line.find(',', pos);
+        const std::size_t comma = NextComma(line, pos);
         std::string_view field = line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
         if (fieldNumber >= 2 && fieldNumber <= 25) {
             const std::size_t motor = fieldNumber - 2;

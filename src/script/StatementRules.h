@@ -41,6 +41,9 @@ std::string InvertValue(std::string_view field);
 // Appends `field` followed by a comma, or nothing for an empty field.
 void AppendField(std::string& out, std::string_view field);
 
+// The position of the first comma at or after `from`, or npos.
+std::size_t NextComma(std::string_view line, std::size_t from);
+
 // The MOVE field rule. The table of last seen values starts at "100" for
 // every motor and lives as long as this object; it keeps copies, so each
 // line may live in a buffer that the next line reuses.

@@ -1,0 +1,44 @@
+// Writers skip the Shift_JIS conversion of text that encodes as itself; the
+// check must never call a text unchanged that the converter would change.
+
+#include "core/ShiftJis.h"
+#include "script/Rs2PsClass.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace servoloom {
+namespace {
+
+TEST(SjisShortcut, AgreesWithTheConverterOnEveryByte) {
+    for (int c = 0; c < 256; ++c) {
+        const std::string one(1, static_cast<char>(c));
+        // Long enough for the block-wise check as well as the tail loop.
+        const std::string block = std::string(100, 'a') + one + std::string(100, 'b');
+        for (const std::string& text : {one, block}) {
+            if (EncodesAsItselfInSjis(text)) {
+                EXPECT_EQ(Utf8ToSjis(text), text) << c;
+            }
+        }
+        // The table moves these three control codes; everything else seven-bit stays.
+        const bool moved = c == 0x1A || c == 0x1C || c >= 0x7F;
+        EXPECT_EQ(EncodesAsItselfInSjis(block), !moved) << c;
+    }
+}
+
+TEST(SjisShortcut, WrittenFileIsTheConvertedText) {
+    TempFolder folder;
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        std::string text(random() % 300, '\0');
+        for (char& c : text) c = static_cast<char>(random() % (round % 2 == 0 ? 0x80 : 0x100));
+        ASSERT_TRUE(Rs2PsClass::DoWriteData(folder.Path() / "out", text, true));
+        EXPECT_EQ(folder.Read("out"), Utf8ToSjis(text)) << round;
+    }
+}
+
+}  // namespace
+}  // namespace servoloom
