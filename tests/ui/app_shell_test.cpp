@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
 
 using namespace servoloom;
 
@@ -43,6 +47,32 @@ void Hover(QWidget* w, bool inside) {
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(w, &leave);
     }
+}
+
+// Calls `answer` with the first visible dialog of type T once it is up;
+// closes whatever modal window is up after five seconds instead, so that a
+// test fails rather than hangs.
+template <typename T>
+void WhenShown(QObject* context, std::function<void(T*)> answer) {
+    auto* poll = new QTimer(context);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, answer, tries] {
+        if (++*tries > 250) {
+            poll->stop();
+            poll->deleteLater();
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            return;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<T*>(w); dialog && dialog->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                answer(dialog);
+                return;
+            }
+        }
+    });
+    poll->start(20);
 }
 
 }  // namespace
@@ -308,6 +338,20 @@ private slots:
         QVERIFY(!FileTypes::NameFilters(FileType::SimRobot).join(u';').contains(QStringLiteral("*.rsf")));
         QCOMPARE(FileTypes::DefaultSuffix(FileType::SimRobot), QStringLiteral("srm"));
         QCOMPARE(FileTypes::DefaultSuffix(FileType::Text), QString());
+    }
+
+    // The toolkit's message box behind the core's platform, with the
+    // program's title and the core's text. (File dialogs are left out:
+    // under the offscreen platform they do not reliably come up.)
+    void platformMessageBox() {
+        QtPlatform platform;
+        QString shown;
+        WhenShown<QMessageBox>(this, [&](QMessageBox* box) {
+            shown = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->accept();
+        });
+        platform.ShowMessage("終了しました...");
+        QCOMPARE(shown, QStringLiteral("Servoloom|終了しました..."));
     }
 
     // The splash first, the main window only after it has closed; the
