@@ -1,12 +1,16 @@
 // The text helpers against their plain definitions: the fixed-point
 // rewrites against "replace until nothing changes" on short inputs, the line
-// helpers against what they promise, and number reading and writing.
+// helpers against what they promise, number reading and writing, and the
+// MOVE value inversion.
 
 #include "FuzzSupport.h"
 
 #include "core/Text.h"
+#include "script/StatementRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,55 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(joined == normal, "Split and join give the text back");
     }
 
+    // The in-place rewrites give what their copying forms give; the pattern
+    // and its replacement come from the input's first bytes.
+    if (size >= 4) {
+        const std::size_t fromLength = 1 + static_cast<std::uint8_t>(text[0]) % 3;
+        const std::size_t toLength = static_cast<std::uint8_t>(text[1]) % 5;
+        const std::string_view rest = text.substr(2);
+        const auto piece = [rest](std::size_t pos, std::size_t n) {
+            return pos > rest.size() ? std::string_view() : rest.substr(pos, n);
+        };
+        const std::string_view from = piece(0, fromLength);
+        const std::string_view to = piece(fromLength, toLength);
+        const std::string_view body = piece(fromLength + toLength, std::string_view::npos);
+        const std::size_t start = body.empty() ? 0 : static_cast<std::uint8_t>(text[0]) % (body.size() + 1);
+        std::string all(body);
+        ReplaceAllInPlace(all, from, to, start);
+        fuzz::Require(all == std::string(body.substr(0, start)) + ReplaceAll(body.substr(start), from, to),
+                      "ReplaceAllInPlace");
+        std::string first(body);
+        ReplaceFirstInPlace(first, from, to, start);
+        fuzz::Require(first == std::string(body.substr(0, start)) + ReplaceFirst(body.substr(start), from, to),
+                      "ReplaceFirstInPlace");
+        std::string removed(body);
+        RemoveFirstNoCaseInPlace(removed, from);
+        fuzz::Require(removed == RemoveFirstNoCase(body, from), "RemoveFirstNoCaseInPlace");
+        std::string naiveHit;
+        for (std::size_t i = 0; i + from.size() <= body.size(); ++i) {
+            if (EqualsNoCase(body.substr(i, from.size()), from)) {
+                naiveHit = std::to_string(i);
+                break;
+            }
+        }
+        const std::size_t hit = FindNoCase(body, from);
+        fuzz::Require(naiveHit == (hit == std::string_view::npos ? "" : std::to_string(hit)), "FindNoCase");
+    }
+    std::string collapsedInPlace(text);
+    CollapseBlanksAfterCommasInPlace(collapsedInPlace);
+    fuzz::Require(collapsedInPlace == collapsed, "CollapseBlanksAfterCommasInPlace");
+    for (std::string_view eol : {kCR, kLF, kCRLF}) {
+        std::string normal(text);
+        NormalizeLineEndsInPlace(normal, eol);
+        fuzz::Require(normal == NormalizeLineEnds(text, eol), "NormalizeLineEndsInPlace");
+    }
+    std::vector<std::string_view> lines;
+    ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
+    const std::string crlf = NormalizeLineEnds(text, kCRLF);
+    const auto pieces = Split(crlf, kCRLF);
+    fuzz::Require(lines.size() == pieces.size() && std::equal(lines.begin(), lines.end(), pieces.begin()),
+                  "ForEachLine gives the lines of the normalised text");
+
     const std::size_t half = size / 2;
     const std::string_view hay = text.substr(0, half);
     const std::string_view needle = text.substr(half, 8);
@@ -70,5 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(fixed.size() >= 5 && fixed[fixed.size() - 4] == '.', "three decimals");
     }
     (void)ToInt32(value);
+
+    // The inversion's shortcut for plain digits writes what the rule says.
+    const std::string_view field = text.substr(0, 12);
+    fuzz::Require(InvertValue(field) == FormatPlain(200.0 - ReadNumber(field)), "InvertValue is 200 - v");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace servoloom {
@@ -53,7 +54,32 @@ std::string ApplyDelayRule(std::string_view line, std::string_view pauseKeyword,
     return out;
 }
 
-std::string InvertValue(std::string_view field) { return FormatPlain(200.0 - ReadNumber(field)); }
+namespace {
+// 200 minus the number of a field of plain digits (blanks and tabs before
+// them allowed, as the number reading skips them), written into `buf`:
+// the very text FormatPlain gives for it, without its cost on every MOVE
+// value. Empty when the field is anything else.
+std::string_view InvertPlainDigits(std::string_view field, std::array<char, 16>& buf) {
+    std::size_t i = 0;
+    while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
+    const std::string_view digits = field.substr(i);
+    if (digits.empty() || digits.size() > 9) return {};
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return {};
+        value = value * 10 + (c - '0');
+    }
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), 200 - value);
+    return std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+}
+}  // namespace
+
+std::string InvertValue(std::string_view field) {
+    std::array<char, 16> buf;
+    const std::string_view fast = InvertPlainDigits(field, buf);
+    if (!fast.empty()) return std::string(fast);
+    return FormatPlain(200.0 - ReadNumber(field));
+}
 
 void AppendField(std::string& out, std::string_view field) {
     if (field.empty()) return;
@@ -87,8 +113,13 @@ void MoveFieldRule::Apply(std::string_view line, std::string& out) {
                 mPrevious[motor].assign(field);
             }
             if (mConvDir && mDir[motor]) {
-                mScratch = InvertValue(field);
-                field = mScratch;
+                const std::string_view fast = InvertPlainDigits(field, mInverted);
+                if (fast.empty()) {
+                    mScratch = InvertValue(field);
+                    field = mScratch;
+                } else {
+                    field = fast;
+                }
             }
             if (mLeftFill && field.size() < 5) out.append(5 - field.size(), ' ');
             if (mLeftFill && field.empty()) {

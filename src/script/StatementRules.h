@@ -60,6 +60,7 @@ private:
     MotorSwitches mDir;
     bool mLeftFill;
     std::string mScratch;
+    std::array<char, 16> mInverted;
 };
 
 }  // namespace servoloom
