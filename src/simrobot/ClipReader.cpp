@@ -49,7 +49,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view word) {
 // Every occurrence, left to right, the search ignoring letter case.
 std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
-    out.reserve(text.size() + text.size() / 8);
+    ReserveText(out, text.size() + text.size() / 8);
     std::size_t pos = 0;
     for (std::size_t hit = FindNoCase(text, from); hit != std::string_view::npos; hit = FindNoCase(text, from, pos)) {
         out.append(text.substr(pos, hit - pos));
@@ -64,7 +64,7 @@ std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::
 // repeating "two blanks -> one" until none remain, in one pass.
 std::string SingleBlanks(std::string_view text) {
     std::string out;
-    out.reserve(text.size());
+    ReserveText(out, text.size());
     for (char c : text) {
         if (c == '\t') c = ' ';
         if (c == ' ' && !out.empty() && out.back() == ' ') continue;
@@ -91,8 +91,9 @@ std::string_view TrimBlanks(std::string_view text) {
 // DELAY and MOVE G24 lines are kept, everything else ends a run and goes.
 class GroupRunJoiner {
 public:
-    GroupRunJoiner() {
+    explicit GroupRunJoiner(std::size_t expectedSize) {
         for (int g = 0; g < kGroupCount; ++g) mRows[g] = std::string(kStartRows[g]);
+        ReserveText(mOut, expectedSize);
     }
 
     void Line(std::string_view raw) {
@@ -163,7 +164,7 @@ std::string FillLastKnownValues(std::string_view joined) {
     std::array<std::string, kServoCount> last;
     for (int c = 0; c < kServoCount; ++c) last[c] = std::string(kStartValues[c]);
     std::string out;
-    out.reserve(joined.size() + joined.size() / 4);
+    ReserveText(out, joined.size() + joined.size() / 4);
     for (std::string_view piece : Split(joined, kCRLF)) {
         if (ContainsNoCase(piece, "MOVE G24,")) {
             const std::vector<std::string_view> fields = LeadingFields(piece, ',', kServoCount + 1);
@@ -201,7 +202,7 @@ std::string SimRobotMotionClass::ArrangeMoveData(std::string_view text) {
 
 std::string SimRobotMotionClass::ArrangeRoboBasicData(std::string_view text) {
     const std::string normalised = Normalise(text);
-    GroupRunJoiner joiner;
+    GroupRunJoiner joiner(normalised.size());
     for (std::string_view line : Split(normalised, kCRLF)) joiner.Line(line);
     return FillLastKnownValues(joiner.Finish());
 }

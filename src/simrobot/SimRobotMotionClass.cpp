@@ -53,14 +53,14 @@ void SimRobotMotionClass::SetSimRobotMotionData(std::string_view text) {
 
 std::string SimRobotMotionClass::GetSimRobotMotionData() const {
     std::string text;
-    text.reserve(mMotion.size() * 360);
+    ReserveText(text, mMotion.size() * 360);
     for (const SimRobotFrameClass& frame : mMotion) frame.AppendSimRobotMotionData(text);
     return text;
 }
 
 std::string SimRobotMotionClass::GetRoboBasicMotionData() {
     std::string clip;
-    clip.reserve(mMotion.size() * 120);
+    ReserveText(clip, mMotion.size() * 120);
     for (std::size_t i = 1; i < mMotion.size(); ++i) clip += mMotion[i].GetRoboBasicMotionData(mMotion[i - 1]);
     return clip;
 }
