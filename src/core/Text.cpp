@@ -318,17 +318,24 @@ std::string NormalizeLineEnds(std::string_view text, std::string_view eol) {
     return out;
 }
 
-void ReserveText(std::string& text, std::size_t capacity) {
-    text.reserve(capacity);
+void AdviseHugePages(const void* data, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    if (text.capacity() < 4 * kHugePage) return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    if (bytes < 4 * kHugePage) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = (begin + text.capacity()) & ~(kHugePage - 1);
+    const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
     // Only a hint: where it is refused, small pages serve as before.
     if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
 #endif
+}
+
+void ReserveText(std::string& text, std::size_t capacity) {
+    text.reserve(capacity);
+    AdviseHugePages(text.data(), text.capacity());
 }
 
 namespace {
@@ -363,6 +370,17 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     if (separator.empty()) {
         parts.push_back(text);
         return parts;
+    }
+    // A large text is counted first: one exact block instead of a vector
+    // grown by doubling, each step copying and faulting in fresh pages.
+    if (text.size() >= (std::size_t{1} << 20)) {
+        std::size_t count = 1;
+        for (std::size_t hit = text.find(separator); hit != std::string_view::npos;
+             hit = text.find(separator, hit + separator.size())) {
+            ++count;
+        }
+        parts.reserve(count);
+        AdviseHugePages(parts.data(), parts.capacity() * sizeof(std::string_view));
     }
     std::size_t pos = 0;
     for (std::size_t hit = text.find(separator); hit != std::string_view::npos; hit = text.find(separator, pos)) {

@@ -81,6 +81,10 @@ std::string FillEmptyFields(std::string_view text);
 // touched once where 512 small ones are touched one by one.
 void ReserveText(std::string& text, std::size_t capacity);
 
+// The same advice for any large block, such as a vector's storage just
+// reserved; small blocks are left alone.
+void AdviseHugePages(const void* data, std::size_t bytes);
+
 // ---- lines ----------------------------------------------------------------
 
 // Every CR LF, lone CR and lone LF becomes `eol`.

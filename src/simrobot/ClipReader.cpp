@@ -209,6 +209,7 @@ std::string SimRobotMotionClass::ArrangeRoboBasicData(std::string_view text) {
 
 void SimRobotMotionClass::SetRoboBasicMotionData(std::string_view text) {
     mMotion.reserve(mMotion.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
+    AdviseHugePages(mMotion.data(), mMotion.capacity() * sizeof(SimRobotFrameClass));
     mMotion.emplace_back();
     for (std::string_view line : Split(text, kCRLF)) {
         if (ContainsNoCase(line, "SPEED ")) {
