@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A folder run of 10,000 small scripts through servoloom-cli against
+# copying the same files with cp -r; prints the ratio (target: at most 3).
+#
+#   bench/folder-run.sh [BUILD_DIR] [FILES] [BYTES_EACH] [REPEATS]
+#
+# Defaults: build-bench, 10000 files of 2000 bytes, 5 repeats (medians).
+# Every repeat converts a fresh copy, made by the timed cp -r itself.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+files=${2:-10000}
+each=${3:-2000}
+repeats=${4:-5}
+cli=$build/src/cli/servoloom-cli
+gen=$build/bench/servoloom-gen
+for tool in "$cli" "$gen"; do
+  [ -x "$tool" ] || { echo "missing $tool: build with -DSERVOLOOM_BUILD_BENCH=ON" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$gen" --folder roboscript "$files" "$each" "$work/source"
+
+now() { date +%s%N; }
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+cp_times=() cli_times=()
+for i in $(seq "$repeats"); do
+  sync
+  start=$(now)
+  cp -r "$work/source" "$work/run$i"
+  end=$(now)
+  cp_times+=($((end - start)))
+  start=$(now)
+  "$cli" rs2ps "$work/run$i" >/dev/null
+  end=$(now)
+  cli_times+=($((end - start)))
+  written=$(find "$work/run$i" -name '*_QW7.rsf' | wc -l)
+  [ "$written" -eq "$files" ] || { echo "only $written of $files files converted" >&2; exit 1; }
+  rm -rf "$work/run$i"
+done
+cp_ms=$(printf '%s\n' "${cp_times[@]}" | median | awk '{printf "%.0f", $1 / 1e6}')
+cli_ms=$(printf '%s\n' "${cli_times[@]}" | median | awk '{printf "%.0f", $1 / 1e6}')
+echo "$files files of $each bytes; medians of $repeats runs; $(date -u +%Y-%m-%d)"
+echo "cp -r:              $cp_ms ms"
+echo "servoloom-cli rs2ps: $cli_ms ms"
+awk -v a="$cli_ms" -v b="$cp_ms" 'BEGIN {printf "ratio: %.2f x cp -r\n", a / b}'
