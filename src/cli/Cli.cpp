@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "cli/CliContext.h"
+#include "core/PathText.h"
 #include "core/BuildInfo.h"
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
@@ -70,16 +71,16 @@ bool ConvertScriptDocument(const CliContext& context, Rs2PsClass& document, cons
 bool ConvertScriptFile(const CliContext& context, const std::filesystem::path& file, const Destination& destination) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
-        context.Error(file.string(), "is a folder, not a script");
+        context.Error(PathToUtf8(file), "is a folder, not a script");
         return false;
     }
     const std::optional<std::string> bytes = ReadFileBytes(file);
     if (!bytes) {
-        context.Error(file.string(), "cannot be read");
+        context.Error(PathToUtf8(file), "cannot be read");
         return false;
     }
     Rs2PsClass document = Rs2PsClass::FromFileBytes(file, *bytes, context.request.options);
-    return ConvertScriptDocument(context, document, destination, file.string());
+    return ConvertScriptDocument(context, document, destination, PathToUtf8(file));
 }
 
 bool ConvertScriptInput(const CliContext& context, const std::string& input) {

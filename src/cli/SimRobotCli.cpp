@@ -1,6 +1,7 @@
 // The SimROBOT kinds of servoloom-cli: clip2srm, srm2clip and srm2bas.
 
 #include "cli/CliContext.h"
+#include "core/PathText.h"
 
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
@@ -20,7 +21,7 @@ namespace {
 bool ReportFolderEntries(const CliContext& context, const std::filesystem::path& folder) {
     const std::vector<std::filesystem::path> entries = ListEntriesContaining(folder, ".rsf");
     for (const std::filesystem::path& entry : entries) {
-        context.Error(entry.string(), std::string("not converted: ") + KindName(context.request.kind) +
+        context.Error(PathToUtf8(entry), std::string("not converted: ") + KindName(context.request.kind) +
                                           " does not convert the scripts of a folder");
     }
     return entries.empty();
@@ -49,7 +50,7 @@ bool ClipToSimRobot(const CliContext& context, const std::string& input) {
     const std::string name = motion.WriteAsSimRobot(text);
     context.platform.SetSaveAnswer(std::nullopt);
     if (name.empty()) {
-        context.Error(context.request.output->string(), "cannot be written");
+        context.Error(PathToUtf8(*context.request.output), "cannot be written");
         return false;
     }
     context.Written(name);
@@ -59,10 +60,10 @@ bool ClipToSimRobot(const CliContext& context, const std::string& input) {
 bool SimRobotToRoboBasic(const CliContext& context, const std::filesystem::path& file) {
     SimRobotMotionClass motion;
     // A name without ".srm" gives an empty motion, as in the window.
-    if (ContainsNoCase(file.filename().string(), ".srm")) {
+    if (ContainsNoCase(PathToUtf8(file.filename()), ".srm")) {
         const std::optional<std::string> bytes = ReadFileBytes(file);
         if (!bytes) {
-            context.Error(file.string(), "cannot be read");
+            context.Error(PathToUtf8(file), "cannot be read");
             return false;
         }
         motion = SimRobotMotionClass::FromFileBytes(file, *bytes);
@@ -76,16 +77,16 @@ bool SimRobotToRoboBasic(const CliContext& context, const std::filesystem::path&
             return true;
         }
         if (!SimRobotMotionClass::DoWriteData(*output, clip, true)) {
-            context.Error(output->string(), "cannot be written");
+            context.Error(PathToUtf8(*output), "cannot be written");
             return false;
         }
-        context.Written(output->filename().string());
+        context.Written(PathToUtf8(output->filename()));
         return true;
     }
 
     const std::string name = motion.WriteAsRoboBasic(file, clip, output);
     if (name.empty()) {
-        context.Error(output ? output->string() : file.string(), "the roboBASIC program cannot be written");
+        context.Error(output ? PathToUtf8(*output) : PathToUtf8(file), "the roboBASIC program cannot be written");
         return false;
     }
     context.Written(name);

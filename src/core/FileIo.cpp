@@ -2,106 +2,88 @@
 
 #include "core/Text.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <array>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <random>
+#include <system_error>
 
 namespace servoloom {
 
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : mFd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { Close(); }
-    int Get() const { return mFd; }
-    bool Close() {
-        if (mFd < 0) return true;
-        const int rc = ::close(mFd);
-        mFd = -1;
-        return rc == 0;
-    }
-
-private:
-    int mFd;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
+namespace fs = std::filesystem;
 
 std::string RandomSuffix() {
     static std::atomic<unsigned> counter{0};
     std::random_device device;
     const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::mt19937_64 gen(device() ^ now ^ (static_cast<unsigned long long>(::getpid()) << 32) ^ counter++);
+    std::mt19937_64 gen(device() ^ now ^ (static_cast<unsigned long long>(counter++) << 40));
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string s(8, 'x');
     for (char& c : s) c = kAlphabet[gen() % (sizeof(kAlphabet) - 1)];
     return s;
 }
 
+// A name beside `target` that no entry has yet: ".NAME.xxxxxxxx.tmp".
+fs::path TemporaryBeside(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    fs::path temp;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path name(u8".");
+        name += target.filename();
+        name += fs::path(u8"." + std::u8string(reinterpret_cast<const char8_t*>(RandomSuffix().c_str())) + u8".tmp");
+        temp = folder / name;
+        std::error_code ec;
+        if (!fs::exists(temp, ec) && !ec) return temp;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
     std::string bytes;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) ReserveText(bytes, static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
+    const std::uintmax_t size = fs::is_regular_file(file, ec) ? fs::file_size(file, ec) : 0;
+    if (!ec && size > 0) ReserveText(bytes, static_cast<std::size_t>(size));
+    std::array<char, 1 << 16> buffer;  // filled before it is read
     for (;;) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::streamsize got = in.gcount();
+        if (got > 0) bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        if (!in) break;
     }
+    if (in.bad()) return std::nullopt;
     return bytes;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
-    if (target.filename().empty()) return false;
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::filesystem::path temp;
-    int raw = -1;
-    for (int attempt = 0; attempt < 16 && raw < 0; ++attempt) {
-        temp = folder / ("." + target.filename().string() + "." + RandomSuffix() + ".tmp");
-        // 0666 so the process umask decides the final permissions, as for a
-        // file created in place.
-        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) return false;
+    if (!target.has_filename()) return false;
+    std::error_code ec;
+    if (fs::is_directory(target, ec)) return false;  // a folder is never replaced
+    const fs::path temp = TemporaryBeside(target);
+    if (temp.empty()) return false;
+    bool ok = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();  // flushes: a full disk shows here at the latest
+        ok = !out.fail();
     }
-    if (raw < 0) return false;
-    FileDescriptor fd(raw);
-    bool ok = WriteAll(fd.Get(), bytes);
-    // Keep the permissions of a file that is being replaced.
-    struct stat st {};
-    if (ok && ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd.Get(), st.st_mode & 07777);
-    ok = fd.Close() && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    if (ok) {
+        // Keep the permissions of a file that is being replaced.
+        const fs::file_status old = fs::status(target, ec);
+        if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) fs::remove(temp, ec);
     return ok;
 }
 

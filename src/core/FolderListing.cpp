@@ -1,5 +1,6 @@
 #include "core/FolderListing.h"
 
+#include "core/PathText.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -16,10 +17,10 @@ std::vector<std::filesystem::path> ListEntriesContaining(const std::filesystem::
     for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
         const std::filesystem::path& entry = it->path();
-        if (ContainsNoCase(entry.filename().string(), marker)) entries.push_back(entry);
+        if (ContainsNoCase(PathToUtf8(entry.filename()), marker)) entries.push_back(entry);
     }
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.filename().string() < b.filename().string();
+        return PathToUtf8(a.filename()) < PathToUtf8(b.filename());
     });
     return entries;
 }

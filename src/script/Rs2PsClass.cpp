@@ -1,6 +1,7 @@
 #include "script/Rs2PsClass.h"
 
 #include "core/FileIo.h"
+#include "core/PathText.h"
 #include "core/Platform.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
@@ -82,13 +83,15 @@ bool Rs2PsClass::DoWriteData(const std::filesystem::path& file, std::string_view
 std::optional<std::filesystem::path> Rs2PsClass::ChooseTarget(const Destination& destination,
                                                                std::string_view suffix) {
     if (destination) {
-        mName = destination->filename().string();
+        mName = FileNameText(*destination);
         return *destination;
     }
     if (!mFile) return std::nullopt;
-    mName = RemoveFirstNoCase(mFile->filename().string(), ".rsf");
-    mName += suffix;
-    return mFile->parent_path() / mName;
+    // The target keeps the source name's own bytes; mName is its text.
+    const std::string stem = RemoveFirstNoCase(PathToUtf8(mFile->filename()), ".rsf");
+    const std::filesystem::path target = mFile->parent_path() / PathFromUtf8(stem + std::string(suffix));
+    mName = FileNameText(target);
+    return target;
 }
 
 std::string Rs2PsClass::WriteTarget(const std::filesystem::path& target, std::string_view text) {

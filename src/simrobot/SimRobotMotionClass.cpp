@@ -1,6 +1,7 @@
 #include "simrobot/SimRobotMotionClass.h"
 
 #include "core/FileIo.h"
+#include "core/PathText.h"
 #include "core/Platform.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
@@ -14,14 +15,14 @@ namespace servoloom {
 SimRobotMotionClass::SimRobotMotionClass() = default;
 
 SimRobotMotionClass SimRobotMotionClass::FromFile(const std::filesystem::path& srmFile) {
-    if (!ContainsNoCase(srmFile.filename().string(), ".srm")) return {};
+    if (!ContainsNoCase(PathToUtf8(srmFile.filename()), ".srm")) return {};
     const std::optional<std::string> bytes = ReadFileBytes(srmFile);
     return FromFileBytes(srmFile, bytes ? std::string_view(*bytes) : std::string_view());
 }
 
 SimRobotMotionClass SimRobotMotionClass::FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes) {
     SimRobotMotionClass motion;
-    if (!ContainsNoCase(srmFile.filename().string(), ".srm")) return motion;
+    if (!ContainsNoCase(PathToUtf8(srmFile.filename()), ".srm")) return motion;
     // Frame lines are ASCII; the bytes are taken as they are. Splitting at
     // every CR and LF and skipping empty pieces reads any line end, as
     // turning them all into CR LF first would, without copying the file.
@@ -71,16 +72,17 @@ std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& s
 
 std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip,
                                                   const std::optional<std::filesystem::path>& destination) {
-    const std::string sourceName = srmFile.filename().string();
+    const std::string sourceName = PathToUtf8(srmFile.filename());
     if (sourceName.empty()) return {};
     const std::string label = RemoveFirstNoCase(sourceName, ".srm");
-    const std::filesystem::path target = destination ? *destination : srmFile.parent_path() / (label + ".bas");
+    const std::filesystem::path target =
+        destination ? *destination : srmFile.parent_path() / PathFromUtf8(label + ".bas");
     // The program is UTF-8 until it is written as Shift_JIS; a name that is
     // not UTF-8 is taken as Shift_JIS so that its bytes come back unchanged.
-    const std::string program = MakeRoboBasicProgram(DecodeUtf8OrSjis(sourceName), kSimRobotDirectionRows,
+    const std::string program = MakeRoboBasicProgram(FileNameText(srmFile), kSimRobotDirectionRows,
                                                      kSimRobotStandardPoseRows, DecodeUtf8OrSjis(label), clip);
     if (!DoWriteData(target, NormalizeLineEnds(program, kCRLF), true)) return {};
-    return target.filename().string();
+    return FileNameText(target);
 }
 
 std::string SimRobotMotionClass::WriteAsSimRobot(std::string_view text) {
@@ -88,7 +90,7 @@ std::string SimRobotMotionClass::WriteAsSimRobot(std::string_view text) {
         CurrentPlatform().ChooseSaveFile(FileType::SimRobot, "Untitled.srm");
     if (!file) return {};
     if (!DoWriteData(*file, text, true)) return {};
-    return file->filename().string();
+    return FileNameText(*file);
 }
 
 std::string SimRobotMotionClass::ToSJIS(std::string_view utf8) { return Rs2PsClass::ToSJIS(utf8); }

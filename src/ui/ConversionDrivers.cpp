@@ -7,7 +7,7 @@
 #include "simrobot/SimRobotMotionClass.h"
 #include "ui/ClipboardAccess.h"
 #include "ui/FileChoosers.h"
-#include "ui/PathText.h"
+#include "core/PathText.h"
 #include "ui/ProgressIndicator.h"
 #include "ui/SettingsPanel.h"
 
@@ -163,7 +163,7 @@ std::string ConversionDrivers::DoSimRobotConvert(const std::filesystem::path& fi
     }
     std::string name = motion.WriteAsRoboBasic(file, clip);
     // The program is always written beside the .srm file as LABEL.bas.
-    if (name.empty()) ReportUnwritten(RemoveFirstNoCase(PathToUtf8(file.filename()), ".srm") + ".bas");
+    if (name.empty()) ReportUnwritten(RemoveFirstNoCase(FileNameText(file), ".srm") + ".bas");
     return name;
 }
 
@@ -182,7 +182,7 @@ std::string ConversionDrivers::DoRoboBasicToSimRobot() {
         ScopedPlatform scope(recorder);
         name = motion.WriteAsSimRobot(text);
     }
-    if (name.empty() && recorder.Chosen()) ReportUnwritten(PathToUtf8(recorder.Chosen()->filename()));
+    if (name.empty() && recorder.Chosen()) ReportUnwritten(FileNameText(*recorder.Chosen()));
     return name;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Platform.h"
 #include "core/Text.h"
-#include "ui/PathText.h"
+#include "core/PathText.h"
 
 namespace servoloom {
 

@@ -159,3 +159,20 @@ TEST(DoWriteData, ConvertsToShiftJisOnlyWhenAsked) {
 
 }  // namespace
 }  // namespace servoloom
+
+namespace servoloom {
+namespace {
+
+TEST(OutputStep, AShiftJisSourceNameKeepsItsBytes) {
+    // Older tools on Japanese systems leave file names in Shift_JIS.
+    TempFolder folder;
+    const auto file = folder.Write("\x95\xe0\x82\xad.rsf", fixtures::SimulatorWalk());  // 歩く.rsf
+    Rs2PsClass doc = Rs2PsClass::FromFile(file, DefaultOptionsFor(ConvType::ProgramSimulatorToRoboScript));
+    EXPECT_EQ(doc.DoConvProgramSimulatorToRoboScript(std::nullopt), "\xe6\xad\xa9\xe3\x81\x8f_rs.rsf");
+    ASSERT_TRUE(folder.Exists("\x95\xe0\x82\xad_rs.rsf"));
+    EXPECT_NE(folder.Read("\x95\xe0\x82\xad_rs.rsf").find(fixtures::EndMark() + "'\x95\xe0\x82\xad_rs.rsf\r"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace servoloom

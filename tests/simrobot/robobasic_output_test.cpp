@@ -119,7 +119,8 @@ TEST(RoboBasicOutput, AShiftJisFileNameKeepsItsBytes) {
     TempFolder folder;
     const std::string name = "\x95\xE0\x82\xAD.srm";  // 歩く.srm in Shift_JIS
     const auto source = folder.Write(name, "");
-    EXPECT_EQ(SimRobotMotionClass().WriteAsRoboBasic(source, ""), "\x95\xE0\x82\xAD.bas");
+    // The file keeps the name's bytes; the returned name is text to show.
+    EXPECT_EQ(SimRobotMotionClass().WriteAsRoboBasic(source, ""), "\xE6\xAD\xA9\xE3\x81\x8F.bas");
     const std::string program = folder.Read("\x95\xE0\x82\xAD.bas");
     EXPECT_EQ(program.rfind("'Convert \"" + name + "\" with Servoloom\r\n", 0), 0u);
     EXPECT_NE(program.find("\r\nGOSUB \x95\xE0\x82\xAD\r\n"), std::string::npos);
