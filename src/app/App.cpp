@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "app/Window2.h"
 #include "core/BuildInfo.h"
+#include "ui/DropItem.h"
 #include "ui/SvgPictures.h"
 #include "ui/UiFonts.h"
 #include "ui/Window1.h"
@@ -18,6 +19,8 @@ App::App() {
     InitAppResources();
     QApplication::setApplicationName(QStringLiteral("Servoloom"));
     QApplication::setApplicationVersion(QString::fromUtf8(build::kVersion));
+    // Lets Wayland match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(build::kAppId));
     QApplication::setWindowIcon(SvgPictures::Icon(SvgPictures::kAppIcon));
     InstallJapaneseFontFallback();
     mScope = std::make_unique<ScopedPlatform>(mPlatform);
@@ -47,6 +50,12 @@ void App::Event_Open() {
     }
     mWindow->show();
     QApplication::setQuitOnLastWindowClosed(quitOnClose);
+    if (!mStartFiles.empty()) {
+        std::vector<DropItem> items;
+        for (std::filesystem::path& file : mStartFiles) items.push_back(DropItem{std::move(file), {}});
+        mStartFiles.clear();
+        mWindow->Drivers().Event_DropObject(items);
+    }
 }
 
 void App::ShowAbout() {

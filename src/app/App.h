@@ -8,7 +8,9 @@
 
 #include <QObject>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace servoloom {
 
@@ -27,6 +29,10 @@ public:
 
     // When the event loop has started: the splash, then the main window.
     void Event_Open();
+    // Files the desktop hands over when the user opens them with the
+    // program ("Open With"): converted like files dropped on the window,
+    // once the window is open.
+    void SetStartFiles(std::vector<std::filesystem::path> files) { mStartFiles = std::move(files); }
     // The About item: the About window, modally.
     void ShowAbout();
 
@@ -40,6 +46,7 @@ private:
     MenuBar1* mMenuBar = nullptr;  // the main window's once it exists
     std::unique_ptr<MenuBar1> mOwnMenuBar;
     std::unique_ptr<Window1> mWindow;
+    std::vector<std::filesystem::path> mStartFiles;
 };
 
 }  // namespace servoloom
