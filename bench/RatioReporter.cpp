@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 namespace servoloom::bench {
@@ -76,10 +77,16 @@ void RatioReporter::PrintFigures(std::ostream& out) const {
     for (const auto& [family, bySize] : mSeconds) {
         for (const auto& [megabytes, times] : bySize) sizes.insert(megabytes);
     }
+    // Per-byte time at the largest size over that at the next one: 1 for
+    // linear time, 10 for quadratic time across a tenfold size step.
+    const bool twoSizes = sizes.size() >= 2;
+    const long long largest = sizes.empty() ? 0 : *sizes.rbegin();
+    const long long next = twoSizes ? *std::next(sizes.rbegin()) : 0;
     out << "\n| conversion | fit (RMS) |";
     for (long long mb : sizes) out << ' ' << mb << " MB: MB/s, x floor |";
+    if (twoSizes) out << " time per byte, " << largest << " MB / " << next << " MB |";
     out << "\n|---|---|";
-    for (std::size_t i = 0; i < sizes.size(); ++i) out << "---|";
+    for (std::size_t i = 0; i < sizes.size() + (twoSizes ? 1 : 0); ++i) out << "---|";
     out << '\n';
     for (const Row& row : mRows) {
         if (!mSeconds.count(row.family)) continue;
@@ -101,6 +108,15 @@ void RatioReporter::PrintFigures(std::ostream& out) const {
                 if (floor > 0) out << ", " << Fixed(t / floor, 2) << 'x';
             }
             out << " |";
+        }
+        if (twoSizes) {
+            const double big = MedianSeconds(row.family, largest);
+            const double small = MedianSeconds(row.family, next);
+            if (big > 0 && small > 0) {
+                out << ' ' << Fixed((big / static_cast<double>(largest)) / (small / static_cast<double>(next)), 2) << " |";
+            } else {
+                out << " - |";
+            }
         }
         out << '\n';
     }
