@@ -1,7 +1,7 @@
 #include "ConversionCase.h"
+#include "IcuRoundTrip.h"
 
 #include "core/FileIo.h"
-#include "core/ShiftJis.h"
 #include "script/ConvertDispatch.h"
 #include "script/Rs2PsClass.h"
 
@@ -46,7 +46,7 @@ std::vector<ConversionCase> ScriptCases() {
 void RunFloor(const std::filesystem::path& input, const std::filesystem::path& outDir) {
     std::optional<std::string> bytes = ReadFileBytes(input);
     if (!bytes) throw std::runtime_error("cannot read " + input.string());
-    const std::string sjis = Utf8ToSjis(SjisToUtf8(*bytes));
+    const std::string sjis = IcuRoundTrip(*bytes);
     if (!WriteFileAtomic(outDir / "floor-output", sjis)) throw std::runtime_error("cannot write the floor output");
 }
 

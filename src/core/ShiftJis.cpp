@@ -83,10 +83,12 @@ Converters& ThreadConverters() {
 bool Convert(UConverter* to, UConverter* from, std::initializer_list<std::string_view> pieces, std::string& out) {
     ucnv_resetToUnicode(from);
     ucnv_resetFromUnicode(to);
-    std::array<UChar, 16384> pivot{};
+    // Both buffers are written before they are read; clearing them would
+    // cost more than converting a short piece.
+    std::array<UChar, 16384> pivot;
     UChar* pivotSource = pivot.data();
     UChar* pivotTarget = pivot.data();
-    std::array<char, 65536> chunk{};
+    std::array<char, 65536> chunk;
     bool reset = true;
     std::size_t left = pieces.size();
     for (std::string_view input : pieces) {
@@ -104,6 +106,63 @@ bool Convert(UConverter* to, UConverter* from, std::initializer_list<std::string
             if (U_FAILURE(err)) return false;  // should not happen with our callbacks
             break;
         }
+    }
+    return true;
+}
+
+// Bytes that are one and the same character in Shift_JIS and in UTF-8: the
+// seven-bit bytes apart from the three control codes the Shift_JIS table
+// moves (1A, 1C, 7F). None of them is a Shift_JIS lead byte, so where one
+// starts a character it is the whole character.
+bool IsPassThrough(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x7F && u != 0x1A && u != 0x1C;
+}
+
+// Converts one text that ends where a character ends, copying its runs of
+// pass-through bytes and handing the rest to ICU: the same bytes as
+// converting it whole, several times faster for text that is mostly ASCII.
+bool ConvertFast(UConverter* to, UConverter* from, std::string_view input, std::string& out) {
+    std::size_t i = 0;
+    while (i < input.size()) {
+        std::size_t runEnd = i;
+        while (runEnd < input.size() && IsPassThrough(input[runEnd])) ++runEnd;
+        out.append(input.data() + i, runEnd - i);
+        if (runEnd == input.size()) break;
+        std::size_t end = runEnd;
+        while (end < input.size() && !IsPassThrough(input[end])) ++end;
+        // One pass-through byte more: a Shift_JIS lead byte (or a cut UTF-8
+        // sequence) left open at the end meets the byte that follows it, as
+        // in the whole text, and the piece ends where a character ends.
+        if (end < input.size()) ++end;
+        if (!Convert(to, from, {input.substr(runEnd, end - runEnd)}, out)) return false;
+        i = end;
+    }
+    return true;
+}
+
+// Whether each of `pieces` but the last ends with a byte below `limit`, so
+// that every piece ends where a character ends and nothing is left open:
+// 40 hex for Shift_JIS (no lead or trail byte is lower), 80 hex for UTF-8.
+bool PiecesEndOnCharacters(std::initializer_list<std::string_view> pieces, unsigned char limit) {
+    std::string_view last;
+    bool any = false;
+    for (std::string_view p : pieces) {
+        if (p.empty()) continue;
+        if (any && static_cast<unsigned char>(last.back()) >= limit) return false;
+        last = p;
+        any = true;
+    }
+    return true;
+}
+
+// Converts `pieces` as one text: piece by piece on the fast path when they
+// split the text between characters, otherwise through ICU as one stream.
+bool ConvertPieces(UConverter* to, UConverter* from, std::initializer_list<std::string_view> pieces,
+                   unsigned char limit, std::string& out) {
+    if (!PiecesEndOnCharacters(pieces, limit)) return Convert(to, from, pieces, out);
+    for (std::string_view p : pieces) {
+        if (!ConvertFast(to, from, p, out)) return false;
     }
     return true;
 }
@@ -128,7 +187,7 @@ std::string SjisToUtf8(std::initializer_list<std::string_view> pieces) {
     // Enough for text of ASCII and two-byte characters (at most 1.5 times);
     // half-width kana and undecodable bytes grow more, and rarely.
     ReserveText(out, size + size / 2 + 16);
-    if (!Convert(c.utf8.get(), c.sjis.get(), pieces, out)) {
+    if (!ConvertPieces(c.utf8.get(), c.sjis.get(), pieces, 0x40, out)) {
         out.clear();
         for (std::string_view p : pieces) out.append(p);
     }
@@ -145,7 +204,7 @@ std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces) {
     if (c.ok) {
         // No character takes more bytes in Shift_JIS than in UTF-8.
         ReserveText(out, size);
-        if (Convert(c.sjis.get(), c.utf8.get(), pieces, out)) return out;
+        if (ConvertPieces(c.sjis.get(), c.utf8.get(), pieces, 0x80, out)) return out;
         out.clear();
     }
     for (std::string_view p : pieces) out.append(p);
