@@ -1,9 +1,9 @@
 #include "CliRunner.h"
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,15 +122,11 @@ TEST(Cli, ReadOnlyTargetFolder) {
         // Root ignores folder permissions; a file size limit stands in for a
         // full disk instead.
         ::chmod(folder.Path().c_str(), 0755);
-        rlimit old{};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        const CliResult r = RunCliWith({"rs2ps", file.string()});
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, handler);
+        CliResult r;
+        {
+            FileSizeLimit limit(8);
+            r = RunCliWith({"rs2ps", file.string()});
+        }
         EXPECT_EQ(r.status, 1);
     } else {
         const CliResult r = RunCliWith({"rs2ps", file.string()});

@@ -1,13 +1,11 @@
 #include "core/FileIo.h"
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 #include <unistd.h>
 
 #include <fstream>
@@ -59,15 +57,11 @@ TEST(FileIo, ShortWriteLeavesTheOldFileAndReportsFalse) {
     TempFolder folder;
     const auto file = folder.Path() / "good.rsf";
     ASSERT_TRUE(WriteFileAtomic(file, "good"));
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteFileAtomic(file, std::string(4096, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    bool written = true;
+    {
+        FileSizeLimit limit(16);
+        written = WriteFileAtomic(file, std::string(4096, 'x'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFileBytes(file), "good");
     EXPECT_EQ(folder.EntryCount(), 1);
