@@ -232,6 +232,19 @@ bool EncodesAsItselfInSjis(std::string_view utf8) {
     return true;
 }
 
+std::string DecodeToUtf8(std::string_view bytes, const char* charset) {
+    UErrorCode err = U_ZERO_ERROR;
+    ConverterPtr from(ucnv_open(charset, &err));
+    if (U_FAILURE(err)) return std::string(bytes);
+    ucnv_setToUCallBack(from.get(), ToUnicodeKeepBytes, nullptr, nullptr, nullptr, &err);
+    Converters& c = ThreadConverters();
+    if (U_FAILURE(err) || !c.ok) return std::string(bytes);
+    std::string out;
+    ReserveText(out, bytes.size() + bytes.size() / 2 + 16);
+    if (!Convert(c.utf8.get(), from.get(), {bytes}, out)) return std::string(bytes);
+    return out;
+}
+
 bool IsValidUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int64_t>(text.size());

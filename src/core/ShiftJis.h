@@ -33,6 +33,11 @@ bool IsValidUtf8(std::string_view text);
 // writer may then skip the conversion and its copy.
 bool EncodesAsItselfInSjis(std::string_view utf8);
 
+// Decodes text in another legacy encoding ICU knows ("EUC-JP",
+// "ISO-2022-JP", ...) to UTF-8, undecodable bytes carried as for Shift_JIS.
+// The bytes unchanged when ICU has no converter of that name.
+std::string DecodeToUtf8(std::string_view bytes, const char* charset);
+
 // Text from outside (standard input, the clipboard as bytes): a leading UTF-8
 // byte-order mark dropped, then UTF-8 when the rest is valid UTF-8, otherwise
 // decoded as Shift_JIS.
