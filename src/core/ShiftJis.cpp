@@ -20,17 +20,26 @@ struct ConverterCloser {
 };
 using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 
+// ICU reports at most a few bytes at a time (a character's worth); its
+// buffer for what does not fit holds 32 units, room for 16 carried bytes.
+constexpr int32_t kMaxReportedBytes = 16;
+
 // Undecodable bytes become U+10FF00 + byte, one code point per byte.
 void ToUnicodeKeepBytes(const void*, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
                         UConverterCallbackReason reason, UErrorCode* err) {
     if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR) return;
     *err = U_ZERO_ERROR;
-    for (int32_t i = 0; i < length; ++i) {
+    // All units in one write: when the target is full, ICU keeps what one
+    // write could not place and reports an overflow, after which a second
+    // write would be refused and its byte lost.
+    std::array<UChar, 2 * kMaxReportedBytes> units;
+    int32_t count = 0;
+    for (int32_t i = 0; i < length && i < kMaxReportedBytes; ++i) {
         const UChar32 cp = static_cast<UChar32>(kRawByteBase) + static_cast<unsigned char>(codeUnits[i]);
-        std::array<UChar, 2> units{U16_LEAD(cp), U16_TRAIL(cp)};
-        ucnv_cbToUWriteUChars(args, units.data(), 2, 0, err);
-        if (U_FAILURE(*err)) return;
+        units[static_cast<std::size_t>(count++)] = U16_LEAD(cp);
+        units[static_cast<std::size_t>(count++)] = U16_TRAIL(cp);
     }
+    ucnv_cbToUWriteUChars(args, units.data(), count, 0, err);
 }
 
 // Carried bytes go back out as themselves; default-ignorables vanish; any

@@ -1,5 +1,6 @@
 // Writers skip the Shift_JIS conversion of text that encodes as itself; the
 // check must never call a text unchanged that the converter would change.
+// The converters copy ASCII runs past ICU and must still keep every byte.
 
 #include "core/ShiftJis.h"
 #include "script/Rs2PsClass.h"
@@ -38,6 +39,22 @@ TEST(SjisShortcut, WrittenFileIsTheConvertedText) {
         ASSERT_TRUE(Rs2PsClass::DoWriteData(folder.Path() / "out", text, true));
         EXPECT_EQ(folder.Read("out"), Utf8ToSjis(text)) << round;
     }
+}
+
+// Undecodable pairs in a long run without ASCII: ICU's buffers fill up in
+// the middle of reporting a pair, and neither byte of it may be lost.
+TEST(SjisShortcut, LongRunsOfUndecodablePairsKeepEveryByte) {
+    std::string text;
+    for (int i = 0; i < 40'000; ++i) {
+        text += "\x87\xbf";                    // a lead byte and a trail that make no character
+        if (i % 7 == 0) text += "\x82\xa0";    // a kana between, so the pairs fall at every offset
+        if (i % 11 == 0) text += "\xff";
+    }
+    const std::string utf8 = SjisToUtf8(text);
+    EXPECT_EQ(Utf8ToSjis(utf8), text);
+    // The same text in two pieces cut inside a pair goes through ICU as one
+    // stream; it must decode the same.
+    EXPECT_EQ(SjisToUtf8({std::string_view(text).substr(0, 1001), std::string_view(text).substr(1001)}), utf8);
 }
 
 }  // namespace
