@@ -1,0 +1,67 @@
+#pragma once
+
+// What a conversion, the job or a motion reader has to say about an input:
+// a value, never wording. Front ends turn the code into their own language
+// (the window through its translations, the command line in English).
+
+#include <string>
+#include <vector>
+
+namespace servoloom {
+
+enum class Severity { Error, Warning };
+
+enum class DiagCode {
+    // Script documents.
+    NotRoboScript,        // kinds 0: the text is no roboScript script
+    NotProgramSimulator,  // kinds 1, 2: the text is no Programming Simulator script
+    NotScript,            // kind 6: neither dialect
+    EmptyText,            // nothing to convert (an empty script)
+    // Inputs.
+    CannotRead,       // detail: the system's reason
+    NotRegularFile,   // a device, FIFO, socket, folder given where a file is read
+    InputTooLarge,    // detail: the limit in bytes
+    OutOfMemory,      // the input did not fit in memory
+    NoSuchInput,      // the path does not exist
+    NotSimRobotName,  // kinds 4, 5: the name lacks ".srm"
+    EmptyClipboard,   // kind 3: no text to read
+    // Outputs.
+    CannotWrite,           // detail: the system's reason
+    TargetIsInput,         // detail: the input it would overwrite
+    OutputCollision,       // detail: the earlier input that already writes this output
+    TargetNotRegularFile,  // the existing target is a device, FIFO, link or folder
+    TargetReadOnly,        // the existing target may not be written
+    NoTarget,              // text without a destination
+    // Folder runs.
+    FolderUnreadable,  // detail: the system's reason
+    FolderEmpty,       // no entry whose name contains ".rsf"
+    FolderNotForKind,  // kinds 3, 4, 5 take no folder of scripts
+    Cancelled,         // the user stopped the run before this input
+    // Motions read from programs people wrote (warnings).
+    SpeedFromVariable,     // SPEED given by a variable, read as 0
+    MoveValueCount,        // detail: "found/expected"
+    ControlFlowIgnored,    // GOSUB, RETURN, FOR, a label
+    DelayBelowOneFrame,    // the DELAY vanishes
+    SpeedAboveFifteen,     // detail: the value
+    NameNotALabel,         // the file name cannot be a roboBASIC label
+    StatementNotPlaced,    // a statement the motion model cannot place
+};
+
+struct Diagnostic {
+    DiagCode code;
+    Severity severity = Severity::Error;
+    std::string file;    // the path as given or as written to disk (bytes as on disk); may be empty
+    int line = 0;        // 1-based line of the input, 0 when none applies
+    std::string detail;  // code-specific, see above; not for display as it is
+
+    bool operator==(const Diagnostic&) const = default;
+};
+
+inline bool HasError(const std::vector<Diagnostic>& diagnostics) {
+    for (const Diagnostic& d : diagnostics) {
+        if (d.severity == Severity::Error) return true;
+    }
+    return false;
+}
+
+}  // namespace servoloom

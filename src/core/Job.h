@@ -1,0 +1,84 @@
+#pragma once
+
+// The one conversion job behind the window and the command line: it takes
+// a kind, the options and the inputs, plans every output before anything
+// is written, reads, converts (folder entries in parallel), writes each
+// result atomically and reports, for every input, the written file or the
+// reasons it was not converted.
+
+#include "core/ConvOptions.h"
+#include "core/Diagnostic.h"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace servoloom {
+
+inline constexpr std::uint64_t kDefaultMaxInputSize = std::uint64_t{1} << 30;  // 1 GiB
+
+struct JobInput {
+    // A file or a folder (its own entries whose names contain ".rsf").
+    std::optional<std::filesystem::path> path;
+    // Or bytes already in hand: standard input, the clipboard, dropped
+    // text. `isText` marks UTF-8 text; otherwise the bytes are decoded as
+    // a file's would be.
+    std::string bytes;
+    bool isText = false;
+    std::string label;  // how reports name an input without a path ("-")
+
+    static JobInput File(std::filesystem::path p) { return JobInput{std::move(p), {}, false, {}}; }
+    static JobInput Text(std::string utf8, std::string label) {
+        return JobInput{std::nullopt, std::move(utf8), true, std::move(label)};
+    }
+    static JobInput Bytes(std::string raw, std::string label) {
+        return JobInput{std::nullopt, std::move(raw), false, std::move(label)};
+    }
+};
+
+struct JobRequest {
+    ConvType kind = ConvType::RoboScriptToProgramSimulator;
+    ConvOptions options;
+    std::vector<JobInput> inputs;
+    // The one destination of a single input (-o FILE, the save chooser's
+    // answer). Without it each output goes beside its input.
+    std::optional<std::filesystem::path> output;
+    // Deliver the bytes in the report instead of writing a file (the
+    // clipboard, standard output).
+    bool outputToMemory = false;
+    std::uint64_t maxInputSize = kDefaultMaxInputSize;
+    unsigned threads = 0;  // 0: every core
+};
+
+struct JobItem {
+    std::string input;  // the input's path as given or listed (bytes as on disk), or its label
+    std::optional<std::filesystem::path> written;  // the file written
+    std::string output;                            // the delivered bytes, with outputToMemory
+    std::vector<Diagnostic> diagnostics;           // errors, and warnings of a converted input
+    bool converted = false;
+};
+
+struct JobReport {
+    std::vector<JobItem> items;               // in input order, folder entries by the bytes of their names
+    std::vector<Diagnostic> runDiagnostics;   // about the run itself: a folder that cannot be listed, ...
+    std::size_t converted = 0;
+    std::size_t failed = 0;
+    bool cancelled = false;
+    bool AllConverted() const { return failed == 0 && runDiagnostics.empty() && !cancelled; }
+};
+
+// Told of the run's progress, on the job's own thread, in report order.
+class JobObserver {
+public:
+    virtual ~JobObserver() = default;
+    virtual void Planned(std::size_t total) { (void)total; }
+    virtual void Finished(std::size_t index, const JobItem& item) { (void)index, (void)item; }
+};
+
+JobReport RunJob(const JobRequest& request, JobObserver* observer = nullptr,
+                 const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace servoloom
