@@ -8,6 +8,8 @@
 #include "motion/Motion.h"
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +37,28 @@ struct Profile {
     std::optional<MirrorTable> mirror;
 };
 
+// The pairs left and right swap in (G6A with G6D, G6B with G6C, position
+// by position), each value kept, zero 100: what a profile's mirror lines
+// start from.
+MirrorTable MirrorPairs();
+
 // The profile text: "key = value" lines, "#" comments. Unknown keys are
 // kept out; a malformed line is a diagnostic with its line.
+//   max_servo_speed = 20            degrees (servo units) per second
+//   range.LKnee = 40 160            a channel's allowed values, by name or number
+//   mirror.LKnee = RKnee reflect 55 its partner, keep|reflect, the zero
+// Mirror lines start from MirrorPairs(); a profile without any leaves the
+// table unset.
 Profile ParseProfile(std::string_view text, std::vector<Diagnostic>& diagnostics);
+// Every key, one a line, in channel order; ParseProfile reads it back to the
+// same profile. The mirror lines only when the table is set.
 std::string FormatProfile(const Profile& profile);
+
+// Where the user's profile lives: the standard configuration folder
+// (APPDATA on Windows; XDG_CONFIG_HOME, or HOME/.config, elsewhere), then
+// "servoloom/profile.txt". `getenv` looks up the environment (std::getenv by
+// default); nothing when the variables it needs are unset or empty.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+std::optional<std::filesystem::path> DefaultProfilePath(const EnvironmentLookup& getenv = nullptr);
 
 }  // namespace servoloom

@@ -91,12 +91,13 @@ std::string_view TrimBlanks(std::string_view text) {
 // DELAY and MOVE G24 lines are kept, everything else ends a run and goes.
 class GroupRunJoiner {
 public:
-    explicit GroupRunJoiner(std::size_t expectedSize) {
+    GroupRunJoiner(std::size_t expectedSize, std::vector<int>* sourceLines) : mSourceLines(sourceLines) {
         for (int g = 0; g < kGroupCount; ++g) mRows[g] = std::string(kStartRows[g]);
         ReserveText(mOut, expectedSize);
     }
 
-    void Line(std::string_view raw) {
+    void Line(std::string_view raw, int lineNumber) {
+        mLine = lineNumber;
         const std::string_view line = TrimBlanks(raw.substr(0, raw.find('\'')));
         // A comment or an empty line neither ends nor continues a run.
         if (line.empty()) return;
@@ -104,10 +105,10 @@ public:
             GroupStatement(line);
         } else if (StartsWithNoCase(line, "MOVE G24")) {
             EndRun();
-            Emit(line);
+            Emit(line, mLine);
         } else {
             EndRun();
-            if (StartsWithNoCase(line, "DELAY ") || StartsWithNoCase(line, "SPEED ")) Emit(line);
+            if (StartsWithNoCase(line, "DELAY ") || StartsWithNoCase(line, "SPEED ")) Emit(line, mLine);
         }
     }
 
@@ -133,6 +134,8 @@ private:
                 mSeen[group] = true;
             }
         }
+        // The pose of a run is told by the line that started it.
+        if (mPending.empty() || mPendingLine == 0) mPendingLine = mLine;
         mPending = "MOVE G24";
         for (const std::string& row : mRows) mPending += row;
     }
@@ -144,18 +147,23 @@ private:
     }
 
     void EmitPending() {
-        if (!mPending.empty()) Emit(mPending);
+        if (!mPending.empty()) Emit(mPending, mPendingLine);
+        mPendingLine = 0;
     }
 
-    void Emit(std::string_view line) {
+    void Emit(std::string_view line, int sourceLine) {
         mOut.append(line);
         mOut.append(kCRLF);
+        if (mSourceLines != nullptr) mSourceLines->push_back(sourceLine);
     }
 
     std::array<std::string, kGroupCount> mRows;
     std::array<bool, kGroupCount> mSeen{};
     std::string mPending;
     std::string mOut;
+    std::vector<int>* mSourceLines;
+    int mLine = 0;
+    int mPendingLine = 0;  // the line that started the pending run
 };
 
 // The second pass: a 0 (or missing) value in a MOVE G24 line keeps the
@@ -201,9 +209,15 @@ std::string SimRobotMotionClass::ArrangeMoveData(std::string_view text) {
 }
 
 std::string SimRobotMotionClass::ArrangeRoboBasicData(std::string_view text) {
+    return ArrangeRoboBasicData(text, nullptr);
+}
+
+std::string SimRobotMotionClass::ArrangeRoboBasicData(std::string_view text, std::vector<int>* sourceLines) {
+    // Normalising keeps every line where it was, so line numbers hold.
     const std::string normalised = Normalise(text);
-    GroupRunJoiner joiner(normalised.size());
-    for (std::string_view line : Split(normalised, kCRLF)) joiner.Line(line);
+    GroupRunJoiner joiner(normalised.size(), sourceLines);
+    int lineNumber = 0;
+    for (std::string_view line : Split(normalised, kCRLF)) joiner.Line(line, ++lineNumber);
     return FillLastKnownValues(joiner.Finish());
 }
 

@@ -2,6 +2,7 @@
 // move and the roboBASIC SPEED value.
 
 #include "simrobot/SimRobotFrameClass.h"
+#include "simrobot/SimRobotTiming.h"
 
 #include "core/Text.h"
 #include "simrobot/LeadingFields.h"
@@ -14,7 +15,7 @@ namespace servoloom {
 
 namespace {
 
-constexpr int kFramesPerSecond = 33;
+constexpr int kFramesPerSecond = kTimingFramesPerSecond;
 constexpr int kSlowestSpeed = 1;
 constexpr int kFastestSpeed = 15;
 
@@ -30,10 +31,12 @@ std::int64_t LargestStep(const std::array<std::int32_t, kServoCount>& a,
     return largest;
 }
 
+}  // namespace
+
 // SPEED = 1.7172 x (interval / step)^-1.0488, fraction dropped, within 1..15.
 // A move that takes no time (or a time that is not a number) has no finite
 // speed under the formula and is written at the fastest speed.
-int SpeedFor(double interval, double step) {
+int MoveSpeed(double interval, double step) {
     if (!(interval > 0.0)) return kFastestSpeed;
     const double speed = 1.7172 * std::pow(interval / step, -1.0488);
     return std::clamp(static_cast<int>(ToInt32(speed)), kSlowestSpeed, kFastestSpeed);
@@ -41,14 +44,14 @@ int SpeedFor(double interval, double step) {
 
 // Frames = ((step div 9) x 9) x 1.6647 x SPEED^-0.9496, fraction dropped, at
 // least 1. A SPEED of 0 or below has no meaning and is read as the slowest.
-double FramesFor(std::int64_t step, int speed) {
+double MoveFrames(std::int64_t step, int speed) {
     const std::int64_t rounded = (step / 9) * 9;
     const double usedSpeed = speed < kSlowestSpeed ? kSlowestSpeed : speed;
     const double frames = std::trunc(static_cast<double>(rounded) * 1.6647 * std::pow(usedSpeed, -0.9496));
     return std::max(frames, 1.0);
 }
 
-}  // namespace
+double DelayFrames(double milliseconds) { return std::floor(milliseconds * kFramesPerSecond / 1000.0); }
 
 std::string SimRobotFrameClass::GetRoboBasicMotionData(const SimRobotFrameClass& previous) {
     std::string move = "MOVE G24";
@@ -61,7 +64,7 @@ std::string SimRobotFrameClass::GetRoboBasicMotionData(const SimRobotFrameClass&
     const double interval = mFrame - previous.mFrame;
 
     if (mMaxAngle == 0.0) return "DELAY " + FormatWhole(interval * 1000.0 / kFramesPerSecond) + "\r\n";
-    return "SPEED " + std::to_string(SpeedFor(interval, mMaxAngle)) + "\r\n" + move + "\r\nWAIT\r\n";
+    return "SPEED " + std::to_string(MoveSpeed(interval, mMaxAngle)) + "\r\n" + move + "\r\nWAIT\r\n";
 }
 
 void SimRobotFrameClass::SetRoboBasicMotionData(const SimRobotFrameClass& previous, std::string_view line,
@@ -72,11 +75,11 @@ void SimRobotFrameClass::SetRoboBasicMotionData(const SimRobotFrameClass& previo
             const std::size_t piece = static_cast<std::size_t>(c) + 1;  // piece 0 is the statement
             mMotor[c] = piece < pieces.size() ? ToInt32(ReadNumber(pieces[piece])) : 0;
         }
-        mFrame = previous.mFrame + FramesFor(LargestStep(mMotor, previous.mMotor), speed);
+        mFrame = previous.mFrame + MoveFrames(LargestStep(mMotor, previous.mMotor), speed);
     } else if (ContainsNoCase(line, "DELAY ")) {
         mMotor = previous.mMotor;
         const double milliseconds = ReadNumber(RemoveFirstNoCase(line, "DELAY "));
-        mFrame = previous.mFrame + std::floor(milliseconds * kFramesPerSecond / 1000.0);
+        mFrame = previous.mFrame + DelayFrames(milliseconds);
     }
 }
 

@@ -44,6 +44,9 @@ public:
 
     // The clip rewritten as MOVE G24 (all 24 values), SPEED and DELAY lines.
     static std::string ArrangeRoboBasicData(std::string_view text);
+    // The same, telling for each line of the result the 1-based line of
+    // `text` it came from (a joined run of group rows: its first row).
+    static std::string ArrangeRoboBasicData(std::string_view text, std::vector<int>* sourceLines);
     // ",v1,v2,v3,v4,v5,v6" from the comma-separated values of a group row.
     static std::string ArrangeMoveData(std::string_view text);
     // Clip bytes in a guessed Japanese encoding as UTF-8.

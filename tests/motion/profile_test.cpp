@@ -1,0 +1,135 @@
+#include "motion/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace servoloom {
+namespace {
+
+TEST(Profile, ReadsSpeedRangesAndMirrorRulesByNameOrNumber) {
+    std::vector<Diagnostic> diagnostics;
+    const Profile profile = ParseProfile(
+        "# my robot\n"
+        "max_servo_speed = 120.5\r\n"
+        "range.LKnee = 40 160   # knee stops\n"
+        "RANGE.17=10 20\n"
+        "\n"
+        "mirror.LAnkle2 = RAnkle2 reflect 90\n",
+        diagnostics);
+    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_EQ(profile.maxServoSpeed, 120.5);
+    EXPECT_EQ(profile.limits[3].low, 40);
+    EXPECT_EQ(profile.limits[3].high, 160);
+    EXPECT_EQ(profile.limits[17].low, 10);
+    EXPECT_EQ(profile.limits[17].high, 20);
+    EXPECT_EQ(profile.limits[0].low, 0);  // untouched: the full range
+    EXPECT_EQ(profile.limits[0].high, 255);
+    ASSERT_TRUE(profile.mirror.has_value());
+    EXPECT_EQ((*profile.mirror)[0].partner, 18);
+    EXPECT_TRUE((*profile.mirror)[0].reflect);
+    EXPECT_EQ((*profile.mirror)[0].zero, 90);
+    // The other channels start from the pairs, values kept.
+    EXPECT_EQ((*profile.mirror)[7].partner, 13);
+    EXPECT_FALSE((*profile.mirror)[7].reflect);
+}
+
+TEST(Profile, WithoutMirrorLinesTheTableStaysUnset) {
+    std::vector<Diagnostic> diagnostics;
+    EXPECT_FALSE(ParseProfile("max_servo_speed = 30\n", diagnostics).mirror.has_value());
+    const Profile defaults = ParseProfile("", diagnostics);
+    EXPECT_EQ(defaults.maxServoSpeed, 20);
+    EXPECT_TRUE(diagnostics.empty());
+}
+
+TEST(Profile, BadLinesAreDiagnosedWithTheirLinesAndChangeNothing) {
+    std::vector<Diagnostic> diagnostics;
+    const Profile profile = ParseProfile(
+        "max_servo_speed = fast\n"      // 1
+        "range.LKnee = 160 40\n"        // 2 low above high
+        "range.Nose = 1 2\n"            // 3 no such channel
+        "colour = red\n"                // 4 unknown key
+        "just words\n"                  // 5 no "="
+        "mirror.LKnee = RKnee turn\n"   // 6
+        "range.0 = 1,5 9\n"             // 7 decimal comma
+        "max_servo_speed = -3\n",       // 8
+        diagnostics);
+    const std::vector<Diagnostic> expected{
+        {DiagCode::ProfileLineMalformed, Severity::Warning, "", 1, "max_servo_speed"},
+        {DiagCode::ProfileLineMalformed, Severity::Warning, "", 2, "range.LKnee"},
+        {DiagCode::ProfileKeyUnknown, Severity::Warning, "", 3, "range.Nose"},
+        {DiagCode::ProfileKeyUnknown, Severity::Warning, "", 4, "colour"},
+        {DiagCode::ProfileLineMalformed, Severity::Warning, "", 5, "just words"},
+        {DiagCode::ProfileLineMalformed, Severity::Warning, "", 6, "mirror.LKnee"},
+        {DiagCode::ProfileLineMalformed, Severity::Warning, "", 7, "range.0"},
+        {DiagCode::ProfileLineMalformed, Severity::Warning, "", 8, "max_servo_speed"},
+    };
+    EXPECT_EQ(diagnostics, expected);
+    const Profile defaults;
+    EXPECT_EQ(profile.maxServoSpeed, defaults.maxServoSpeed);
+    EXPECT_EQ(profile.limits[3].low, 0);
+    EXPECT_EQ(profile.limits[0].high, 255);
+    EXPECT_FALSE((*profile.mirror)[3].reflect);
+}
+
+TEST(Profile, FormattedTextReadsBackToTheSameProfile) {
+    Profile profile;
+    profile.maxServoSpeed = 37.25;
+    profile.limits[5] = {-10.5, 200};
+    profile.mirror = MirrorPairs();
+    (*profile.mirror)[1] = {19, true, 55};
+    std::vector<Diagnostic> diagnostics;
+    const Profile back = ParseProfile(FormatProfile(profile), diagnostics);
+    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_EQ(back.maxServoSpeed, profile.maxServoSpeed);
+    for (int c = 0; c < kChannelCount; ++c) {
+        EXPECT_EQ(back.limits[c].low, profile.limits[c].low) << c;
+        EXPECT_EQ(back.limits[c].high, profile.limits[c].high) << c;
+        EXPECT_EQ((*back.mirror)[c].partner, (*profile.mirror)[c].partner) << c;
+        EXPECT_EQ((*back.mirror)[c].reflect, (*profile.mirror)[c].reflect) << c;
+        EXPECT_EQ((*back.mirror)[c].zero, (*profile.mirror)[c].zero) << c;
+    }
+    EXPECT_FALSE(ParseProfile(FormatProfile(Profile{}), diagnostics).mirror.has_value());
+}
+
+TEST(Profile, MirrorPairsSwapGroupsPositionByPosition) {
+    const MirrorTable pairs = MirrorPairs();
+    for (int c = 0; c < kChannelCount; ++c) {
+        EXPECT_EQ(pairs[pairs[c].partner].partner, c);
+        EXPECT_EQ(pairs[c].partner % 6, c % 6);
+    }
+    EXPECT_EQ(pairs[0].partner, 18);
+    EXPECT_EQ(pairs[6].partner, 12);
+}
+
+TEST(Profile, DefaultLocationFollowsTheConfigurationFolder) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::optional<std::filesystem::path> expected;
+    };
+#ifdef _WIN32
+    const Case cases[] = {
+        {{{"APPDATA", "C:\\Users\\u\\AppData\\Roaming"}},
+         std::filesystem::path("C:\\Users\\u\\AppData\\Roaming") / "servoloom" / "profile.txt"},
+        {{}, std::nullopt},
+    };
+#else
+    const Case cases[] = {
+        {{{"XDG_CONFIG_HOME", "/x/conf"}, {"HOME", "/home/u"}}, std::filesystem::path("/x/conf/servoloom/profile.txt")},
+        {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, std::filesystem::path("/home/u/.config/servoloom/profile.txt")},
+        {{{"HOME", "/home/u"}}, std::filesystem::path("/home/u/.config/servoloom/profile.txt")},
+        {{}, std::nullopt},
+    };
+#endif
+    for (const Case& c : cases) {
+        const auto lookup = [&](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(DefaultProfilePath(lookup), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace servoloom
