@@ -74,13 +74,6 @@ void CheckDelay(double milliseconds, int line, DiagnosticSink& sink) {
     if (DelayFrames(milliseconds) < 1.0) sink.Warn(DiagCode::DelayBelowOneFrame, line, FormatPlain(milliseconds));
 }
 
-// Values of a MOVE row split at its commas; a comma at the end (the
-// scripts' style) adds no value.
-std::vector<std::string_view> RowValues(std::string_view values) {
-    std::vector<std::string_view> fields = Split(values, ',');
-    if (fields.size() > 1 && motion_detail::TrimBlanks(fields.back()).empty()) fields.pop_back();
-    return fields;
-}
 
 void CheckCount(std::size_t found, std::size_t expected, int line, DiagnosticSink& sink) {
     if (found != expected) {
@@ -146,10 +139,10 @@ void ReadScript(std::string_view text, Motion& motion) {
             std::string_view values = statement.rest;
             while (!values.empty() && (values.front() == ' ' || values.front() == '\t')) values.remove_prefix(1);
             if (!values.empty() && values.front() == ',') values.remove_prefix(1);
-            const std::vector<std::string_view> fields = RowValues(values);
+            const std::vector<std::string_view> fields = Split(values, ',');
             const int first = statement.group >= 0 ? statement.group * 6 : 0;
             const std::size_t expected = static_cast<std::size_t>(statement.headDigits);
-            CheckCount(fields.size(), expected, line, sink);
+            CheckCount(motion_detail::CountRowValues(fields, expected), expected, line, sink);
             MotionFrame frame = motion.frames.back();
             for (std::size_t i = 0; i < fields.size() && i < expected && first + static_cast<int>(i) < kChannelCount;
                  ++i) {

@@ -76,6 +76,12 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first);
 }
 
+std::size_t CountRowValues(const std::vector<std::string_view>& fields, std::size_t expected) {
+    const std::size_t n = fields.size();
+    if (n == expected || n == 0) return n;
+    return TrimBlanks(fields.back()).empty() ? n - 1 : n;
+}
+
 bool BeginsWithNumber(std::string_view text) {
     text = SkipBlanks(text);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);

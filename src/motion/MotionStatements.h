@@ -4,7 +4,9 @@
 // program: what kind of statement it is and where its values stand. The
 // readers of the formats decide what each kind does to the motion.
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace servoloom::motion_detail {
 
@@ -34,6 +36,11 @@ struct Statement {
 
 // The statement of one line. A comment begins at the first apostrophe.
 Statement ReadStatement(std::string_view line);
+
+// How many values the fields of a MOVE row hold for a row of `expected`:
+// a comma at the end (the scripts' style) adds none, unless the row then
+// has exactly its values, the last one left empty.
+std::size_t CountRowValues(const std::vector<std::string_view>& fields, std::size_t expected);
 
 // Blanks and tabs off both ends.
 std::string_view TrimBlanks(std::string_view text);

@@ -19,15 +19,14 @@ namespace {
 
 constexpr int kMaxSpeed = 15;
 
-// How many values the reader finds after the first comma of `rest`; a comma
-// at the end adds none. `rest` is what follows the head.
-std::size_t ValuesAfterFirstComma(std::string_view rest) {
+// How many values the reader finds after the first comma of `rest`, what
+// follows the head of a row of `expected` values.
+std::size_t ValuesAfterFirstComma(std::string_view rest, std::size_t expected) {
     const std::size_t comma = rest.find(',');
     if (comma == std::string_view::npos) return 0;
-    std::vector<std::string_view> fields = Split(rest.substr(comma + 1), ',');
-    if (fields.size() > 1 && TrimBlanks(fields.back()).empty()) fields.pop_back();
+    const std::vector<std::string_view> fields = Split(rest.substr(comma + 1), ',');
     if (fields.size() == 1 && TrimBlanks(fields.front()).empty()) return 0;
-    return fields.size();
+    return motion_detail::CountRowValues(fields, expected);
 }
 
 }  // namespace
@@ -83,16 +82,16 @@ std::vector<Diagnostic> RoboBasicClipWarnings(std::string_view utf8Text, std::st
                         warn(DiagCode::StatementNotPlaced, line, statement.word);
                         return;
                     }
-                    found = ValuesAfterFirstComma("," + std::string(TrimBlanks(statement.rest)));
+                    found = ValuesAfterFirstComma("," + std::string(TrimBlanks(statement.rest)), expected);
                 } else {
-                    found = ValuesAfterFirstComma(statement.rest);
+                    found = ValuesAfterFirstComma(statement.rest, expected);
                 }
             } else if (statement.group >= 0 && !statement.compactHead) {
                 expected = 6;
                 // The values follow "MOVE G6A,"; a blank in place of the comma
                 // leaves the reader no values at all.
                 const std::string_view rest = TrimBlanks(statement.rest);
-                found = !rest.empty() && rest.front() == ',' ? ValuesAfterFirstComma(rest) : 0;
+                found = !rest.empty() && rest.front() == ',' ? ValuesAfterFirstComma(rest, expected) : 0;
             } else {
                 warn(DiagCode::StatementNotPlaced, line, statement.word);
                 return;

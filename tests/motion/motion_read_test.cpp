@@ -242,7 +242,8 @@ TEST(MotionClips, WarningsCarryTheirLines) {
         "NEXT i\n"                         // 13
         "PTP SETON\n"                      // 14 set-up, fine
         "ON x GOTO a\n"                    // 15 not placed
-        "RETURN\n";                        // 16
+        "RETURN\n"                         // 16
+        "MOVE G6C,100, 30, 80, , ,\n";     // 17 six values, the last three empty: fine
     const Motion motion = ReadMotion(clip, "bad name.txt");
     const std::string f = "bad name.txt";
     const std::vector<Diagnostic> expected{

@@ -1,0 +1,43 @@
+#pragma once
+
+// The motion commands of servoloom-cli: info, check and diff. Each reads
+// its inputs into the motion model, prints a report in English or as JSON
+// on standard output and the motions' warnings on standard error; warnings
+// never change the exit status.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace servoloom::cli {
+
+struct MotionInputs {
+    std::vector<std::string> files;  // "-" reads standard input
+    bool json = false;
+};
+
+struct CheckOptions {
+    MotionInputs inputs;
+    // The profile file; without one the user's profile at its default
+    // place is used when it exists, else the full range and the settings
+    // panel's servo speed.
+    std::optional<std::string> profile;
+};
+
+struct DiffOptions {
+    std::string first;
+    std::string second;
+    double tolerance = 0.0;  // servo units for values, frames for times
+    bool json = false;
+};
+
+// Exit status: 0 every input read, 1 some input could not be read.
+int RunInfoCommand(const MotionInputs& options, std::istream& in, std::ostream& out, std::ostream& err);
+// 0 every motion keeps its limits; 1 some frame breaks one or some input
+// could not be read; 2 the profile given cannot be read.
+int RunCheckCommand(const CheckOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+// 0 within the tolerance, 1 beyond it, 2 an input could not be read.
+int RunDiffCommand(const DiffOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace servoloom::cli

@@ -1,0 +1,1 @@
+max_servo_speed = 300
