@@ -3,12 +3,14 @@
 // Motions made from a seed for the property tests of the edits and the
 // export, and comparisons of motions frame by frame.
 
+#include "core/FileIo.h"
 #include "motion/Motion.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ struct GeneratedMotionShape {
     bool wholeTimes = true;     // times in whole frames (as every reader gives them)
 };
 
-// Frames of whole servo values 0..200, some repeating their predecessor (a
+// Frames of whole servo values 1..199 (a clip reads 0 as "keep the last
+// value", so no 0 is made), some repeating their predecessor (a
 // pause), at increasing times.
 inline Motion GeneratedMotion(std::uint32_t seed, const GeneratedMotionShape& shape) {
     std::mt19937 random(seed);
@@ -45,7 +48,7 @@ inline Motion GeneratedMotion(std::uint32_t seed, const GeneratedMotionShape& sh
             if (pause) {
                 frame.values[c] = motion.frames.back().values[c];
             } else if (!(shape.absentValues && uniform(0, 5) == 0)) {
-                frame.values[c] = uniform(0, 200);
+                frame.values[c] = uniform(1, 199);
             }
         }
         frame.speed = pause ? 0 : uniform(1, 15);
@@ -72,6 +75,19 @@ inline std::vector<Motion> GeneratedMotions(int seeds) {
     }
     return motions;
 }
+
+#ifdef SERVOLOOM_EXAMPLES
+// Every file of the examples folder, read as a motion.
+inline std::vector<Motion> ExampleMotions() {
+    std::vector<Motion> motions;
+    for (const auto& entry : std::filesystem::directory_iterator(SERVOLOOM_EXAMPLES)) {
+        if (!entry.is_regular_file()) continue;
+        const auto bytes = ReadFileBytes(entry.path());
+        if (bytes) motions.push_back(ReadMotion(*bytes, entry.path().filename().string()));
+    }
+    return motions;
+}
+#endif
 
 // The same frames: values and lines exactly, times within `timeBound`
 // frames, and SPEED values when `speeds` is set.

@@ -20,6 +20,14 @@ namespace {
 using test::ExpectSameFrames;
 using test::GeneratedMotions;
 
+// Every example and a few hundred generated motions.
+std::vector<Motion> PropertyMotions(int seeds) {
+    std::vector<Motion> motions = test::ExampleMotions();
+    EXPECT_GE(motions.size(), 4u);  // walk.rsf, bow.rsf, step.srm, wave_clip.txt
+    for (Motion& motion : GeneratedMotions(seeds)) motions.push_back(std::move(motion));
+    return motions;
+}
+
 using Values = std::array<std::optional<double>, kChannelCount>;
 
 // The 24 values of four "MOVE G6x,v,..." rows, in whatever group order.
@@ -152,7 +160,7 @@ TEST(MotionMirror, AbsentValuesMoveWithTheirChannelAndTheProfileTableWins) {
 }
 
 TEST(MotionMirror, TwiceGivesTheSameFrames) {
-    for (const Motion& motion : GeneratedMotions(6)) {
+    for (const Motion& motion : PropertyMotions(6)) {
         const MirrorTable table = DefaultMirrorTable(motion.format);
         ExpectSameFrames(motion, Mirror(Mirror(motion, table), table), 0.0, true, motion.name);
     }
@@ -200,7 +208,7 @@ TEST(MotionReverse, AStartingPoseStaysFirstWithTheFirstStepsDuration) {
 }
 
 TEST(MotionReverse, TwiceGivesTheSameFrames) {
-    for (const Motion& motion : GeneratedMotions(6)) {
+    for (const Motion& motion : PropertyMotions(6)) {
         // Fractional times go through two subtractions: a few ulps of drift.
         ExpectSameFrames(motion, Reverse(Reverse(motion)), 1e-9, true, motion.name);
     }
@@ -251,7 +259,7 @@ TEST(MotionTimeScale, OutOfRangeRatiosAndOneChangeNothing) {
 // most a few thousand frames long). The timing formulas' own rounding only
 // enters when a motion is written (see the export tests).
 TEST(MotionTimeScale, RThenOneOverRGivesTheSameFrames) {
-    for (const Motion& motion : GeneratedMotions(4)) {
+    for (const Motion& motion : PropertyMotions(4)) {
         for (double ratio : {0.1, 0.25, 0.7, 2.0, 3.3, 10.0}) {
             const Motion back = TimeScale(TimeScale(motion, ratio), 1.0 / ratio);
             ExpectSameFrames(motion, back, 1e-9, false, motion.name + " x" + std::to_string(ratio));

@@ -5,9 +5,14 @@
 
 #include "GeneratedMotions.h"
 #include "core/FileIo.h"
+#include "core/Text.h"
+#include "simrobot/SimRobotJoints.h"
+#include "simrobot/SimRobotTiming.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -51,6 +56,10 @@ Motion ShortWalk() {
     motion.frames = {Frame(0, 0, 0, start), Frame(22, 5, 5, kStanding), Frame(26, 7, 8, bent), Frame(35, 8, 0, bent),
                      Frame(39, 10, 8, kStanding)};
     return motion;
+}
+
+TEST(MotionExport, TheShortWalkFixtureReadsAsTheHandBuiltMotion) {
+    test::ExpectSameFrames(ShortWalk(), ReadMotion(ExportFixture("walk.rsf"), "walk.rsf"), 0.0, true, "walk.rsf");
 }
 
 // Mirrored (the bend moves to the left knee, channels 2 and 3), reversed
@@ -168,6 +177,115 @@ TEST(MotionExport, EmptyMotions) {
     EXPECT_EQ(ExportMotion(empty, MotionFormat::RoboBasicClip, "e_clip.txt"), "");
     EXPECT_EQ(ExportMotion(empty, MotionFormat::ProgramSimulator, "e_QW7.rsf"),
               "This is roboScripts file!\r\nDo not edit this contents!\r\n");
+}
+
+// ---- writing and reading back --------------------------------------------
+
+std::int64_t LargestStep(const MotionFrame& a, const MotionFrame& b) {
+    std::int64_t largest = 0;
+    for (int c = 0; c < kChannelCount; ++c) {
+        if (a.values[c] && b.values[c]) {
+            largest = std::max<std::int64_t>(largest, std::llabs(std::llround(*a.values[c]) - std::llround(*b.values[c])));
+        }
+    }
+    return largest;
+}
+
+bool AtPose(const MotionFrame& frame, const std::array<std::int32_t, kChannelCount>& pose) {
+    for (int c = 0; c < kChannelCount; ++c) {
+        if (frame.values[c] && std::lround(*frame.values[c]) != pose[c]) return false;
+    }
+    return true;
+}
+
+// A motion written as `to` and read back has the same frames within the
+// rounding of the timing formulas:
+// - every value the motion gives comes back as the nearest whole number (in
+//   a .srm file: on the sixteen channels with a joint);
+// - .srm times come back exactly;
+// - in the other formats each step comes back with the interval the formulas
+//   give for it: a move of largest step g written for an interval of d
+//   frames takes MoveFrames(g, MoveSpeed(d, g)) frames (SPEED is a whole
+//   number 1..15 and the two formulas are no exact inverses, so this can be
+//   far from d), and a pause of d frames, written as round(d x 1000 / 33)
+//   milliseconds, takes floor(ms x 33 / 1000): within one frame of d.
+// Scripts, clips and programs start from their own pose; a motion that does
+// not is first moved to its first frame. A starting pose (line 0) is written
+// as the target's own, the standing pose in a .srm file. A program's read-back starts with
+// the frame's own set-up (a DELAY 1000 and the standard pose), which the
+// motion's steps follow.
+void ExpectReadsBack(const Motion& motion, MotionFormat to, const std::string& what) {
+    const std::string name = ExportName(motion.name.empty() ? "motion" : motion.name, {}, to);
+    const std::string bytes = ExportMotion(motion, to, name);
+    Motion back = ReadMotion(bytes, name);
+    ASSERT_FALSE(motion.frames.empty()) << what;
+    EXPECT_EQ(back.format, to) << what;
+    EXPECT_FALSE(HasError(back.diagnostics)) << what;
+
+    std::vector<MotionFrame> expected = motion.frames;
+    if (to != MotionFormat::SimRobot && expected.front().line != 0 && !AtPose(expected.front(), StartPose(to))) {
+        expected.insert(expected.begin(), MotionFrame{});
+    }
+    if (to == MotionFormat::RoboBasicProgram) {
+        // Frames of the motion come from lines after its label line.
+        const std::string label = LabelOfFileName(name) + ":";
+        int labelLine = 0;
+        int line = 0;
+        ForEachLine(bytes, [&](std::string_view text) {
+            ++line;
+            if (text == label) labelLine = line;
+        });
+        const auto body = std::find_if(back.frames.begin(), back.frames.end(),
+                                       [&](const MotionFrame& f) { return f.line > labelLine; });
+        ASSERT_NE(body, back.frames.begin()) << what;
+        back.frames.erase(back.frames.begin(), body - 1);
+    }
+    ASSERT_EQ(back.frames.size(), expected.size()) << what;
+
+    std::array<bool, kChannelCount> written{};
+    written.fill(to != MotionFormat::SimRobot);
+    for (const SimRobotJoint& joint : kSimRobotJoints) written[joint.channel] = true;
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const std::string at = what + ", frame " + std::to_string(k);
+        if (to == MotionFormat::SimRobot) {
+            EXPECT_EQ(back.frames[k].time, expected[k].time) << at;
+        }
+        // A starting pose is the format's own (a .srm file starts standing).
+        if (k == 0 && (to != MotionFormat::SimRobot || expected[0].line == 0)) continue;
+        for (int c = 0; c < kChannelCount; ++c) {
+            if (!written[c] || !expected[k].values[c]) continue;
+            ASSERT_TRUE(back.frames[k].values[c].has_value()) << at << ", channel " << c;
+            EXPECT_EQ(*back.frames[k].values[c], std::round(*expected[k].values[c])) << at << ", channel " << c;
+        }
+        if (to == MotionFormat::SimRobot || k == 0) continue;
+        const double interval = expected[k].time - expected[k - 1].time;
+        const double readInterval = back.frames[k].time - back.frames[k - 1].time;
+        const std::int64_t step = LargestStep(back.frames[k - 1], back.frames[k]);
+        if (step == 0) {
+            EXPECT_EQ(readInterval, DelayFrames(std::round(interval * 1000.0 / 33.0))) << at;
+            if (interval >= 0) {
+                EXPECT_LE(std::abs(readInterval - interval), 1.0) << at;
+            }
+        } else {
+            EXPECT_EQ(readInterval, MoveFrames(step, MoveSpeed(interval, static_cast<double>(step)))) << at;
+        }
+    }
+}
+
+TEST(MotionExport, EveryFormatReadsBackWithinTheTimingFormulasRounding) {
+    std::vector<Motion> motions = test::ExampleMotions();
+    ASSERT_GE(motions.size(), 4u);
+    const std::size_t examples = motions.size();
+    for (std::size_t i = 0; i < examples; ++i) {
+        motions.push_back(ApplyEdits(motions[i], MotionEdits{true, true, 2.0}, Profile{}));
+        motions.push_back(ApplyEdits(motions[i], MotionEdits{false, false, 0.3}, Profile{}));
+    }
+    for (Motion& motion : test::GeneratedMotions(3)) motions.push_back(std::move(motion));
+    for (const Motion& motion : motions) {
+        for (const ExportFormat& format : ExportFormats()) {
+            ExpectReadsBack(motion, format.format, motion.name + " as " + std::string(format.word));
+        }
+    }
 }
 
 }  // namespace
