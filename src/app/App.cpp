@@ -4,6 +4,7 @@
 #include "app/Window2.h"
 #include "core/BuildInfo.h"
 #include "ui/DropItem.h"
+#include "ui/Preferences.h"
 #include "ui/SvgPictures.h"
 #include "ui/UiFonts.h"
 #include "ui/Window1.h"
@@ -28,6 +29,14 @@ App::App() {
     mOwnMenuBar = std::make_unique<MenuBar1>();
     mMenuBar = mOwnMenuBar.get();
     connect(mMenuBar, &MenuBar1::AboutRequested, this, &App::ShowAbout);
+    connect(mMenuBar, &MenuBar1::LanguageRequested, this, [this](const QString& code) { UseLanguage(code, true); });
+    UseLanguage(Preferences::Language(), false);
+}
+
+void App::UseLanguage(const QString& code, bool remember) {
+    mLanguage.Apply(code);
+    mMenuBar->ShowLanguage(mLanguage.Current());
+    if (remember) Preferences::SetLanguage(mLanguage.Current());
 }
 
 App::~App() {
@@ -47,6 +56,7 @@ void App::Event_Open() {
     if (!mWindow) {
         mWindow = std::make_unique<Window1>(mPlatform, mClipboard);
         mWindow->setMenuBar(mOwnMenuBar.release());
+        mPlatform.SetDialogParent(mWindow.get());
     }
     mWindow->show();
     QApplication::setQuitOnLastWindowClosed(quitOnClose);

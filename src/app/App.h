@@ -4,6 +4,7 @@
 // the menu bar, the splash and the main window.
 
 #include "app/QtPlatform.h"
+#include "ui/Language.h"
 #include "ui/QtClipboard.h"
 
 #include <QObject>
@@ -35,11 +36,16 @@ public:
     void SetStartFiles(std::vector<std::filesystem::path> files) { mStartFiles = std::move(files); }
     // The About item: the About window, modally.
     void ShowAbout();
+    // Shows the windows in `code`'s language; `remember` keeps it for the
+    // next start (the Language menu does, --lang does not).
+    void UseLanguage(const QString& code, bool remember);
+    QString Language() const { return mLanguage.Current(); }
 
     Window1* MainWindow() const { return mWindow.get(); }
     MenuBar1* MenuBar() const { return mMenuBar; }
 
 private:
+    LanguageSwitcher mLanguage;
     QtPlatform mPlatform;
     std::unique_ptr<ScopedPlatform> mScope;
     QtClipboard mClipboard;

@@ -2,6 +2,8 @@
 
 #include "core/Text.h"
 
+#include <QCoreApplication>
+
 namespace servoloom {
 
 namespace {
@@ -34,12 +36,26 @@ const FileTypeEntry* FileTypes::Find(std::string_view name) {
     return nullptr;
 }
 
+QString FileTypes::Caption(FileType type) {
+    switch (type) {
+    case FileType::Text:
+        return QCoreApplication::translate("servoloom::FileTypes", "テキストファイル");
+    case FileType::RoboScript:
+        return QCoreApplication::translate("servoloom::FileTypes", "roboScript・プログラミング・シミュレータのファイル");
+    case FileType::RoboBasic:
+        return QCoreApplication::translate("servoloom::FileTypes", "roboBASICのプログラム");
+    case FileType::SimRobot:
+        return QCoreApplication::translate("servoloom::FileTypes", "SimROBOTのモーションファイル");
+    }
+    return Latin(Of(type).name);
+}
+
 QStringList FileTypes::NameFilters(FileType type) {
     const FileTypeEntry& entry = Of(type);
-    if (entry.extension.empty()) return {Latin(entry.name) + QStringLiteral(" (*)")};
+    if (entry.extension.empty()) return {Caption(type) + QStringLiteral(" (*)")};
     const QString lower = QLatin1Char('*') + Latin(entry.extension).toLower();
     const QString upper = QLatin1Char('*') + Latin(entry.extension).toUpper();
-    return {Latin(entry.name) + QStringLiteral(" (") + lower + QLatin1Char(' ') + upper + QLatin1Char(')')};
+    return {Caption(type) + QStringLiteral(" (") + lower + QLatin1Char(' ') + upper + QLatin1Char(')')};
 }
 
 QString FileTypes::DefaultSuffix(FileType type) {

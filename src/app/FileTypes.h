@@ -29,6 +29,8 @@ public:
     // By name, letter case ignored ("SimRobot" is "simrobot"); nullptr for
     // an unknown name.
     static const FileTypeEntry* Find(std::string_view name);
+    // What a chooser calls files of `type`, in the language in force.
+    static QString Caption(FileType type);
     // The chooser filters offering files of `type`.
     static QStringList NameFilters(FileType type);
     // The extension a save chooser adds to a name typed without one.

@@ -1,6 +1,10 @@
 #include "app/MenuBar1.h"
 
+#include "ui/Language.h"
+
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,9 +21,9 @@ QLineEdit* FieldOf(QWidget* widget) {
     return nullptr;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& shortcut,
                  QAction::MenuRole role = QAction::NoRole) {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     action->setMenuRole(role);
@@ -37,23 +41,38 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
 MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("MenuBar1"));
 
-    FileMenu = addMenu(QStringLiteral("ファイル"));
+    FileMenu = addMenu(QString());
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    FileQuit = AddItem(FileMenu, "FileQuit", QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                       QAction::QuitRole);
+    FileQuit = AddItem(FileMenu, "FileQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), QAction::QuitRole);
     connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    EditMenu = addMenu(QStringLiteral("編集"));
+    EditMenu = addMenu(QString());
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
-    EditUndo = AddItem(EditMenu, "EditUndo", QStringLiteral("取り消し"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EditUndo = AddItem(EditMenu, "EditUndo", QKeySequence(Qt::CTRL | Qt::Key_Z));
     UntitledMenu0 = AddSeparator(EditMenu, "UntitledMenu0");
-    EditCut = AddItem(EditMenu, "EditCut", QStringLiteral("カット"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    EditCopy = AddItem(EditMenu, "EditCopy", QStringLiteral("コピー"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    EditPaste = AddItem(EditMenu, "EditPaste", QStringLiteral("ペースト"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    EditClear = AddItem(EditMenu, "EditClear", QStringLiteral("クリア"), QKeySequence());
+    EditCut = AddItem(EditMenu, "EditCut", QKeySequence(Qt::CTRL | Qt::Key_X));
+    EditCopy = AddItem(EditMenu, "EditCopy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    EditPaste = AddItem(EditMenu, "EditPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    EditClear = AddItem(EditMenu, "EditClear", QKeySequence());
     UntitledSeparator = AddSeparator(EditMenu, "UntitledSeparator");
-    AboutServoloom = AddItem(EditMenu, "AboutServoloom", QStringLiteral("Servoloomについて..."), QKeySequence(),
-                             QAction::AboutRole);
+    AboutServoloom = AddItem(EditMenu, "AboutServoloom", QKeySequence(), QAction::AboutRole);
+
+    // Each language is named in its own words, so that a user who cannot
+    // read the one in force still finds their own.
+    LanguageMenu = addMenu(QString());
+    LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    for (const LanguageInfo& language : Languages()) {
+        QAction* item = LanguageMenu->addAction(language.nativeName);
+        item->setObjectName(QStringLiteral("Language_") + language.code);
+        item->setCheckable(true);
+        item->setData(language.code);
+        languages->addAction(item);
+        LanguageItems.append(item);
+        connect(item, &QAction::triggered, this, [this, code = language.code] { emit LanguageRequested(code); });
+    }
+    Retranslate();
 
     connect(EditUndo, &QAction::triggered, this, [this] {
         if (QLineEdit* field = Field()) field->undo();
@@ -82,6 +101,28 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { TrackFocus(now); });
     TrackFocus(QApplication::focusWidget());
+}
+
+void MenuBar1::Retranslate() {
+    FileMenu->setTitle(tr("ファイル"));
+    FileQuit->setText(tr("終了"));
+    EditMenu->setTitle(tr("編集"));
+    EditUndo->setText(tr("取り消し"));
+    EditCut->setText(tr("カット"));
+    EditCopy->setText(tr("コピー"));
+    EditPaste->setText(tr("ペースト"));
+    EditClear->setText(tr("クリア"));
+    AboutServoloom->setText(tr("Servoloomについて..."));
+    LanguageMenu->setTitle(tr("言語 (Language)"));
+}
+
+void MenuBar1::ShowLanguage(const QString& code) {
+    for (QAction* item : LanguageItems) item->setChecked(item->data().toString() == code);
+}
+
+void MenuBar1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QMenuBar::changeEvent(event);
 }
 
 void MenuBar1::TrackFocus(QWidget* now) {

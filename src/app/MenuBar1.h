@@ -1,11 +1,14 @@
 #pragma once
 
 // The menu bar: File with Quit, Edit with the standard edit items and the
-// About item. The edit items act on the focused text field.
+// About item, and the Language menu. The edit items act on the focused text
+// field. Captions follow the language in force.
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QList>
 #include <QPointer>
+#include <QString>
 
 class QAction;
 class QMenu;
@@ -29,9 +32,19 @@ public:
     QAction* EditClear = nullptr;
     QAction* UntitledSeparator = nullptr;
     QAction* AboutServoloom = nullptr;
+    QMenu* LanguageMenu = nullptr;
+    // One checkable item per language, named in its own words.
+    QList<QAction*> LanguageItems;
+
+    // Marks the language in force.
+    void ShowLanguage(const QString& code);
 
 signals:
     void AboutRequested();
+    void LanguageRequested(const QString& code);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     // The text field the edit items act on: the focused one, also while
@@ -41,6 +54,7 @@ private:
     // The platform's menu update: the About item always, the edit items by
     // what the focused field can do.
     void Event_EnableMenuItems();
+    void Retranslate();
 
     QPointer<QLineEdit> mField;
 };

@@ -1,9 +1,11 @@
 #include "app/QtPlatform.h"
 
 #include "app/FileTypes.h"
+#include "ui/Preferences.h"
 #include "ui/QtPaths.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,47 +15,75 @@
 namespace servoloom {
 
 namespace {
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+// The messages the conversions give in the program's source language.
+[[maybe_unused]] constexpr const char* kCoreMessages[] = {
+    QT_TRANSLATE_NOOP("servoloom::Messages", "roboScriptのファイルでないかもしれません...."),
+    QT_TRANSLATE_NOOP("servoloom::Messages", "プログラミング・シミュレータのファイルでないかもしれません...."),
+    QT_TRANSLATE_NOOP("servoloom::Messages", "rsfファイルでないようです..."),
+};
+
+// The chooser opens where the user last was, as long as that folder is
+// still there.
+QString StartFolder() {
+    const QString last = Preferences::LastFolder();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QString();
+}
+
 }  // namespace
+
+QString QtPlatform::Translated(const std::string& utf8Text) {
+    return QCoreApplication::translate("servoloom::Messages", utf8Text.c_str());
+}
+
+QWidget* QtPlatform::DialogParent() const {
+    // The main window, not "the active window": right after a chooser has
+    // closed there is none, and the box would stand where the chooser was.
+    if (mParent) return mParent.data();
+    return QApplication::activeWindow();
+}
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
 void QtPlatform::ShowMessage(const std::string& utf8Text) {
     QMessageBox box(DialogParent());
     box.setWindowTitle(QStringLiteral("Servoloom"));
-    box.setText(QString::fromStdString(utf8Text));
+    box.setText(Translated(utf8Text));
     box.setIconPixmap(QApplication::windowIcon().pixmap(48, 48));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
 std::optional<std::filesystem::path> QtPlatform::ChooseSaveFile(FileType type, const std::string& proposedName) {
-    QFileDialog dialog(DialogParent(), QStringLiteral("名前を付けて保存"));
+    QFileDialog dialog(DialogParent(), QCoreApplication::translate("servoloom::QtPlatform", "名前を付けて保存"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(FileTypes::NameFilters(type));
     dialog.setDefaultSuffix(FileTypes::DefaultSuffix(type));
-    if (!mLastFolder.isEmpty()) dialog.setDirectory(mLastFolder);
+    const QString start = StartFolder();
+    if (!start.isEmpty()) dialog.setDirectory(start);
     dialog.selectFile(QString::fromStdString(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return Remember(dialog.selectedFiles().constFirst(), false);
 }
 
 std::optional<std::filesystem::path> QtPlatform::ChooseOpenFile(FileType type) {
-    const QString chosen = QFileDialog::getOpenFileName(DialogParent(), QStringLiteral("変換するファイルを選んでください"),
-                                                        mLastFolder, FileTypes::NameFilters(type).join(QStringLiteral(";;")));
+    const QString chosen = QFileDialog::getOpenFileName(
+        DialogParent(), QCoreApplication::translate("servoloom::QtPlatform", "変換するファイルを選んでください"),
+        StartFolder(), FileTypes::NameFilters(type).join(QStringLiteral(";;")));
     return Remember(chosen, false);
 }
 
 std::optional<std::filesystem::path> QtPlatform::ChooseFolder() {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(DialogParent(), QStringLiteral("変換するフォルダを選んでください"), mLastFolder);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        DialogParent(), QCoreApplication::translate("servoloom::QtPlatform", "変換するフォルダを選んでください"),
+        StartFolder());
     return Remember(chosen, true);
 }
 
 std::optional<std::filesystem::path> QtPlatform::Remember(const QString& chosen, bool isFolder) {
     if (chosen.isEmpty()) return std::nullopt;
-    mLastFolder = isFolder ? chosen : QFileInfo(chosen).absolutePath();
+    Preferences::SetLastFolder(isFolder ? chosen : QFileInfo(chosen).absolutePath());
     return PathFromQString(QDir::toNativeSeparators(chosen));
 }
 

@@ -1,11 +1,13 @@
 // Renders the main window once for each conversion kind, and the About
-// window, to PNG files, so that the window can be looked at without a
-// desktop: servoloom-screenshot DIR. No dialog is opened.
+// window, in every language to PNG files (kind0-ja.png, ..., about-en.png),
+// so that the window can be looked at without a desktop:
+// servoloom-screenshot DIR. No dialog is opened.
 
 #include "app/MenuBar1.h"
 #include "app/Window2.h"
 #include "core/BuildInfo.h"
 #include "ui/FileChoosers.h"
+#include "ui/Language.h"
 #include "ui/QtClipboard.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SvgPictures.h"
@@ -55,16 +57,27 @@ int main(int argc, char* argv[]) {
     NoChoosers choosers;
     servoloom::QtClipboard clipboard;
     servoloom::Window1 window(choosers, clipboard);
-    window.setMenuBar(new servoloom::MenuBar1());
+    auto* menuBar = new servoloom::MenuBar1();
+    window.setMenuBar(menuBar);
+    servoloom::LanguageSwitcher language;
     bool ok = true;
-    for (int kind = 0; kind < servoloom::kTypeCount; ++kind) {
-        window.Panel().ChooseType(kind);
-        ok = Save(window, folder, QStringLiteral("kind%1.png").arg(kind)) && ok;
-    }
-    window.Panel().ChooseType(0);
-    window.hide();
+    for (const servoloom::LanguageInfo& info : servoloom::Languages()) {
+        if (!language.Apply(info.code)) {
+            QTextStream(stderr) << "servoloom-screenshot: the " << info.code << " translations are incomplete\n";
+            ok = false;
+        }
+        menuBar->ShowLanguage(info.code);
+        // The windows are told of the language by posted events.
+        QApplication::processEvents();
+        for (int kind = 0; kind < servoloom::kTypeCount; ++kind) {
+            window.Panel().ChooseType(kind);
+            ok = Save(window, folder, QStringLiteral("kind%1-%2.png").arg(kind).arg(info.code)) && ok;
+        }
+        window.Panel().ChooseType(0);
+        window.hide();
 
-    servoloom::Window2 about;
-    ok = Save(about, folder, QStringLiteral("about.png")) && ok;
+        servoloom::Window2 about;
+        ok = Save(about, folder, QStringLiteral("about-%1.png").arg(info.code)) && ok;
+    }
     return ok ? 0 : 1;
 }

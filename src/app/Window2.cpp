@@ -5,6 +5,7 @@
 #include "ui/PictureArea.h"
 #include "ui/SvgPictures.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -90,11 +91,24 @@ Window2::Window2(QWidget* parent)
     mMailLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Place(mMailLink, "StaticText4", 141, 93, kLinkWidth, 16);
 
+    // Under the icon, where the links leave room.
+    mLicence = Place(new QLabel(this), "StaticText5", 15, 113, 120, 16);
+    mLicence->setFont(BoldFont(font(), 10));
+    mLicence->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Retranslate();
+
     mTimer1 = new QTimer(this);
     mTimer1->setObjectName(QStringLiteral("Timer1"));
     mTimer1->setSingleShot(true);
     mTimer1->setInterval(kSplashMilliseconds);
     connect(mTimer1, &QTimer::timeout, this, &Window2::Timer1_Action);
+}
+
+void Window2::Retranslate() { mLicence->setText(tr("MITライセンス")); }
+
+void Window2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QDialog::changeEvent(event);
 }
 
 void Window2::StaticText1_Open() {

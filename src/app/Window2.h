@@ -1,7 +1,7 @@
 #pragma once
 
 // The small white window that is both the start-up splash and the About
-// window: icon, logo, version, copyright and the two links. As a splash it
+// window: icon, logo, version, copyright, licence and the two links. As a splash it
 // closes itself after 1.5 seconds and ignores clicks; as the About window
 // any click outside the links closes it.
 
@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QLabel;
 class QTimer;
 class QUrl;
 
@@ -32,14 +33,17 @@ public:
     void reject() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void StaticText1_Open();
     void Timer1_Action();
+    void Retranslate();
 
     LinkLabel* mWebLink = nullptr;
     LinkLabel* mMailLink = nullptr;
+    QLabel* mLicence = nullptr;
     QTimer* mTimer1 = nullptr;
 };
 

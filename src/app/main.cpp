@@ -1,17 +1,29 @@
 #include "app/App.h"
-#include "ui/QtPaths.h"
+#include "app/StartOptions.h"
+#include "core/BuildInfo.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const servoloom::StartOptions options = servoloom::ParseStartOptions(QApplication::arguments());
+    if (!options.error.isEmpty()) {
+        QTextStream(stderr) << "servoloom: " << options.error << "\n";
+        return 2;
+    }
+    if (options.showHelp) {
+        QTextStream(stdout) << options.helpText;
+        return 0;
+    }
+    if (options.showVersion) {
+        QTextStream(stdout) << "servoloom " << servoloom::build::kVersion << "\n";
+        return 0;
+    }
     servoloom::App app;
-    std::vector<std::filesystem::path> files;
-    const QStringList arguments = QApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) files.push_back(servoloom::PathFromQString(arguments[i]));
-    app.SetStartFiles(std::move(files));
+    if (options.language) app.UseLanguage(*options.language, false);
+    app.SetStartFiles(options.files);
     QTimer::singleShot(0, &app, &servoloom::App::Event_Open);
     return QApplication::exec();
 }

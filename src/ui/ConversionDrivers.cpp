@@ -11,6 +11,8 @@
 #include "ui/ProgressIndicator.h"
 #include "ui/SettingsPanel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 #include <system_error>
@@ -126,7 +128,8 @@ void ConversionDrivers::DoFolderConvert(const std::optional<std::filesystem::pat
         ConvertDocument(document, std::nullopt);
         mProgress.SetValue(i + 1);
     }
-    CurrentPlatform().ShowMessage("終了しました...");
+    CurrentPlatform().ShowMessage(
+        QCoreApplication::translate("servoloom::ConversionDrivers", "終了しました...").toStdString());
     mProgress.Hide();
 }
 
@@ -188,13 +191,19 @@ std::string ConversionDrivers::DoRoboBasicToSimRobot() {
 
 void ConversionDrivers::ShowCompletion(const std::string& name) {
     if (name.empty()) return;
-    CurrentPlatform().ShowMessage("完成！ " + name + "というファイル名で保存しました...");
+    CurrentPlatform().ShowMessage(
+        QCoreApplication::translate("servoloom::ConversionDrivers", "完成！ %1というファイル名で保存しました...")
+            .arg(QString::fromStdString(name))
+            .toStdString());
 }
 
 void ConversionDrivers::ReportUnwritten(const std::string& name) {
     Platform& platform = CurrentPlatform();
     platform.Beep();
-    platform.ShowMessage(name + "というファイル名で保存できませんでした...");
+    platform.ShowMessage(
+        QCoreApplication::translate("servoloom::ConversionDrivers", "%1というファイル名で保存できませんでした...")
+            .arg(QString::fromStdString(name))
+            .toStdString());
 }
 
 }  // namespace servoloom

@@ -3,6 +3,7 @@
 #include "ui/SettingsPanel.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +42,9 @@ void PanelBinding::Apply(PanelControl control) {
     if (widget == nullptr) return;
     const ControlState& state = mPanel.State(control);
     const QSignalBlocker blocker(widget);
-    const QString text = QString::fromStdString(state.text);
+    // Captions are held as the program's source texts and shown in the
+    // language in force; what the user typed into a field is shown as is.
+    const QString text = QCoreApplication::translate("servoloom::SettingsPanel", state.text.c_str());
 
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text() != text) button->setText(text);
@@ -49,12 +52,17 @@ void PanelBinding::Apply(PanelControl control) {
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->text() != text) label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != text) edit->setText(text);
+        const QString typed = QString::fromStdString(state.text);
+        if (edit->text() != typed) edit->setText(typed);
     } else if (auto* popup = qobject_cast<QComboBox*>(widget)) {
         popup->setCurrentIndex(state.value);
     }
     widget->setEnabled(state.enabled);
     widget->setVisible(state.visible);
+}
+
+void PanelBinding::Retranslate() {
+    for (int i = 0; i < kPanelControlCount; ++i) Apply(static_cast<PanelControl>(i));
 }
 
 }  // namespace servoloom

@@ -24,6 +24,8 @@ public:
     // Shows `control`'s state on `widget` from now on and passes the
     // widget's value changes to the panel.
     void Bind(PanelControl control, QWidget* widget);
+    // Shows every caption again in the language now in force.
+    void Retranslate();
 
 private:
     void Apply(PanelControl control);

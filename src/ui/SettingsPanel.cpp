@@ -2,28 +2,30 @@
 
 #include "core/ConvOptions.h"
 
+#include <QtGlobal>
+
 #include <string_view>
 
 namespace servoloom {
 
 namespace {
 
-constexpr std::string_view kSpeedAlwaysText = "Speedの値を最大速度の値を元に変換します";
-constexpr std::string_view kInvertText = "MOVEの値を反転した値に変換します";
-constexpr std::string_view kInvertNote0 = "チェックを入れたモータが変換対称です。";
-constexpr std::string_view kInvertNote1 = "チェックのないモータは変換されません。";
-constexpr std::string_view kDirText = "モータの回転方向（DIR）の1/0を設定します";
-constexpr std::string_view kDirNote0 = "チェックを入れると１に、外すと０になります。";
-constexpr std::string_view kDirNote1 = "これに連動してMOVEの値の変換も行われます。";
+constexpr std::string_view kSpeedAlwaysText = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "Speedの値を最大速度の値を元に変換します");
+constexpr std::string_view kInvertText = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "MOVEの値を反転した値に変換します");
+constexpr std::string_view kInvertNote0 = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "チェックを入れたモータが変換対象です。");
+constexpr std::string_view kInvertNote1 = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "チェックのないモータは変換されません。");
+constexpr std::string_view kDirText = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "モータの回転方向（DIR）の1/0を設定します");
+constexpr std::string_view kDirNote0 = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "チェックを入れると１に、外すと０になります。");
+constexpr std::string_view kDirNote1 = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "これに連動してMOVEの値の変換も行われます。");
 
 constexpr std::array<std::string_view, kTypeCount> kTypeCaptions{
-    "roboScript -> プログラミング・シミュレータ",
-    "プログラミング・シミュレータ -> roboScript",
-    "プログラミング・シミュレータ -> roboBASIC",
-    "roboBASICモーションクリップ -> SimROBOT",
-    "SimROBOT -> roboBASICモーションクリップ",
-    "SimROBOT -> roboBASIC",
-    "変換しない（SPEED／MOVEなどの値を変換）",
+    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "roboScript -> プログラミング・シミュレータ"),
+    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "プログラミング・シミュレータ -> roboScript"),
+    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "プログラミング・シミュレータ -> roboBASIC"),
+    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "roboBASICモーションクリップ -> SimROBOT"),
+    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "SimROBOT -> roboBASICモーションクリップ"),
+    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "SimROBOT -> roboBASIC"),
+    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "変換しない（SPEED／MOVEなどの値を変換）"),
 };
 
 }  // namespace
@@ -55,20 +57,20 @@ std::optional<PanelControl> ContainerOf(PanelControl control) {
 
 SettingsPanel::SettingsPanel() {
     auto text = [this](PanelControl c, std::string_view t) { Mutable(c).text = std::string(t); };
-    text(PanelControl::FileConvPB, "ファイルを変換");
-    text(PanelControl::FolderConvPB, "フォルダ内を変換");
-    text(PanelControl::ClipConvPB, "クリップを変換");
+    text(PanelControl::FileConvPB, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "ファイルを変換"));
+    text(PanelControl::FolderConvPB, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "フォルダ内を変換"));
+    text(PanelControl::ClipConvPB, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "クリップを変換"));
     for (int i = 0; i < kMotorCount; ++i) text(Rcb(i), std::to_string(i));
     text(PanelControl::MotorDC0, kInvertNote0);
     text(PanelControl::MotorDC1, kInvertNote1);
     text(PanelControl::SpeedEF, "20");
-    text(PanelControl::SpeedAS, "度／秒");
-    text(PanelControl::SpeedST, "SPEED値の変換を行う");
+    text(PanelControl::SpeedAS, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "度／秒"));
+    text(PanelControl::SpeedST, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "SPEED値の変換を行う"));
     text(PanelControl::MotorST, kInvertText);
-    text(PanelControl::SpeedMX, "最大速度：");
+    text(PanelControl::SpeedMX, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "最大速度："));
     text(PanelControl::DelayEF, "1.7");
-    text(PanelControl::DelayBY, "倍する");
-    text(PanelControl::DelayST, "DELAY/WAIT値の変換を行う");
+    text(PanelControl::DelayBY, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "倍する"));
+    text(PanelControl::DelayST, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "DELAY/WAIT値の変換を行う"));
     for (int i = 0; i < kTypeCount; ++i) text(TypeRB(i), kTypeCaptions[static_cast<std::size_t>(i)]);
 
     Mutable(PanelControl::TypeRB0).value = 1;
@@ -246,22 +248,22 @@ void SettingsPanel::SetMotorSet(int preset) {
     for (int i = 0; i < kMotorCount; ++i) SetChecked(Rcb(i), (*pattern)[static_cast<std::size_t>(i)]);
 }
 
+// SpeedST, MotorST and DelayST are the captions of their check boxes: they
+// stay as usable as the check box itself, so that a box that is off does
+// not look unusable.
 void SettingsPanel::EnableDisableSpeed(bool on) {
-    SetEnabled(PanelControl::SpeedST, on);
     SetEnabled(PanelControl::SpeedMX, on);
     SetEnabled(PanelControl::SpeedEF, on);
     SetEnabled(PanelControl::SpeedAS, on);
 }
 
 void SettingsPanel::EnableDisableMotor(bool on) {
-    SetEnabled(PanelControl::MotorST, on);
     SetEnabled(PanelControl::MotorDC0, on);
     SetEnabled(PanelControl::MotorDC1, on);
     SetEnabled(PanelControl::MotorCV, on);
 }
 
 void SettingsPanel::EnableDisableDelay(bool on) {
-    SetEnabled(PanelControl::DelayST, on);
     SetEnabled(PanelControl::DelayEF, on);
     SetEnabled(PanelControl::DelayBY, on);
 }

@@ -4,7 +4,9 @@
 // chosen conversion kind, kept on plain control states so that they run
 // and are tested without any widget. The window binds each state to its
 // widget and reports the user's changes through the setters below, which
-// run the controls' handlers exactly as changes made by code do.
+// run the controls' handlers exactly as changes made by code do. Captions
+// are held as the program's source texts (Japanese); the binding shows them
+// in the language in force.
 
 #include "ui/ControlState.h"
 #include "ui/PanelControl.h"

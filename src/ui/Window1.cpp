@@ -120,7 +120,7 @@ QWidget* Window1::CreateControl(const ControlLayout& layout) {
         widget = new QRadioButton(parent);
         break;
     case ControlKind::Label: {
-        auto* label = new QLabel(QString::fromStdString(layout.caption), parent);
+        auto* label = new QLabel(parent);
         label->setAlignment(LabelAlignment(layout.align));
         label->setWordWrap(layout.wordWrap);
         widget = label;
@@ -135,15 +135,7 @@ QWidget* Window1::CreateControl(const ControlLayout& layout) {
     }
     case ControlKind::PopupMenu: {
         auto* popup = new QComboBox(parent);
-        int widest = 0;
-        const QFontMetrics metrics(ControlFont(layout));
-        for (const std::string& entry : layout.entries) {
-            const QString text = QString::fromStdString(entry);
-            popup->addItem(text);
-            widest = std::max(widest, metrics.horizontalAdvance(text));
-        }
-        // A pop-up narrower than its entries still lists them in full.
-        popup->view()->setMinimumWidth(widest + 32);
+        for (std::size_t i = 0; i < layout.entries.size(); ++i) popup->addItem(QString());
         widget = popup;
         break;
     }
@@ -171,8 +163,40 @@ QWidget* Window1::CreateControl(const ControlLayout& layout) {
     widget->setGeometry(layout.left - ContainerLeft(layout.in), layout.top - ContainerTop(layout.in), layout.width,
                         layout.height);
     widget->setFont(ControlFont(layout));
-    if (!layout.helpTag.empty()) widget->setToolTip(QString::fromStdString(layout.helpTag));
+    ShowTexts(layout, widget);
     return widget;
+}
+
+void Window1::ShowTexts(const ControlLayout& layout, QWidget* widget) {
+    if (!layout.helpTag.empty()) widget->setToolTip(tr(layout.helpTag.c_str()));
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !layout.caption.empty()) {
+        label->setText(tr(layout.caption.c_str()));
+    }
+    if (auto* popup = qobject_cast<QComboBox*>(widget)) {
+        int widest = 0;
+        const QFontMetrics metrics(widget->font());
+        for (std::size_t i = 0; i < layout.entries.size(); ++i) {
+            const QString text = tr(layout.entries[i].c_str());
+            popup->setItemText(static_cast<int>(i), text);
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+        // A pop-up narrower than its entries still lists them in full.
+        popup->view()->setMinimumWidth(widest + 32);
+    }
+}
+
+void Window1::Retranslate() {
+    for (const ControlLayout& layout : Window1Layout()) {
+        if (QWidget* widget = mContent->findChild<QWidget*>(QString::fromStdString(layout.name))) {
+            ShowTexts(layout, widget);
+        }
+    }
+    mBinding->Retranslate();
+}
+
+void Window1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void Window1::SetTabOrder() {

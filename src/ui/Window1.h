@@ -42,12 +42,17 @@ public:
     std::vector<DropItem> DroppedItems(const QMimeData& mime) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     QWidget* CreateControl(const ControlLayout& layout);
+    // The control's caption, help tag and pop-up entries in the language
+    // in force.
+    void ShowTexts(const ControlLayout& layout, QWidget* widget);
+    void Retranslate();
     void SetTabOrder();
     void Event_Open();
     void Event_DropObject(const std::vector<DropItem>& items);

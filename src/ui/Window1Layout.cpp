@@ -1,5 +1,7 @@
 #include "ui/Window1Layout.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace servoloom {
@@ -86,11 +88,11 @@ std::vector<ControlLayout> Build() {
     all.push_back(Make("ProgressBar1", K::ProgressBar, In::Window, 20, 438, 321, 20, 0));
     all.push_back(Bound(Make("SpeedEF", K::TextField, In::ConvSetGB, 134, 260, 30, 22, 12), P::SpeedEF));
     all.push_back(Bound(Make("SpeedAS", K::Label, In::ConvSetGB, 169, 263, 52, 20, 12), P::SpeedAS));
-    all.push_back(Radio(0, 27, "roboScriptファイルをプログラミング・シミュレータ用ファイルに書き換えます..."));
-    all.push_back(Radio(1, 52, "プログラミング・シミュレータ用ファイルをroboScriptファイルに書き換えます..."));
+    all.push_back(Radio(0, 27, QT_TRANSLATE_NOOP("servoloom::Window1", "roboScriptファイルをプログラミング・シミュレータ用ファイルに書き換えます...")));
+    all.push_back(Radio(1, 52, QT_TRANSLATE_NOOP("servoloom::Window1", "プログラミング・シミュレータ用ファイルをroboScriptファイルに書き換えます...")));
     all.push_back(Bound(Make("SpeedCB", K::CheckBox, In::ConvSetGB, 28, 240, 20, 20, 12), P::SpeedCB));
     all.push_back(Bound(Make("MotorCB", K::CheckBox, In::ConvSetGB, 28, 290, 20, 20, 12), P::MotorCB));
-    all.push_back(Radio(2, 77, "プログラミング・シミュレータ用ファイルをroboBASICファイルに書き換えます..."));
+    all.push_back(Radio(2, 77, QT_TRANSLATE_NOOP("servoloom::Window1", "プログラミング・シミュレータ用ファイルをroboBASICファイルに書き換えます...")));
     all.push_back(Radio(6, 177));
     all.push_back(Make("Separator1", K::VerticalSeparator, In::Window, 360, 10, 7, 480, 0));
     all.push_back(Styled(Bound(Make("SpeedST", K::Label, In::ConvSetGB, 50, 243, 290, 20, 12), P::SpeedST), true, false,
@@ -101,13 +103,15 @@ std::vector<ControlLayout> Build() {
     all.push_back(Styled(Bound(Make("SpeedMX", K::Label, In::ConvSetGB, 60, 264, 70, 20, 12), P::SpeedMX), false,
                          false, false, TextAlign::Right));
     ControlLayout kinds = Styled(Make("StaticText2", K::Label, In::Window, 10, 10, 100, 20, 0), true, true, true);
-    kinds.caption = "変換の種類";
+    kinds.caption = QT_TRANSLATE_NOOP("servoloom::Window1", "変換の種類");
     all.push_back(kinds);
     ControlLayout presets = Bound(Make("MotorPM", K::PopupMenu, In::MotorCV, 379, 14, 20, 20, 0), P::MotorPM);
-    presets.entries = {"roboBASICデフォルトのDIR設定にする", "プログラミング・シミュレータのDIR設定にする"};
+    // The small arrow has no caption of its own.
+    presets.helpTag = QT_TRANSLATE_NOOP("servoloom::Window1", "モータの回転方向（DIR）の設定を選びます");
+    presets.entries = {QT_TRANSLATE_NOOP("servoloom::Window1", "roboBASICデフォルトのDIR設定にする"), QT_TRANSLATE_NOOP("servoloom::Window1", "プログラミング・シミュレータのDIR設定にする")};
     all.push_back(presets);
     ControlLayout settings = Styled(Make("StaticText3", K::Label, In::ConvSetGB, 21, 220, 100, 20, 0), true, true, true);
-    settings.caption = "変換の設定";
+    settings.caption = QT_TRANSLATE_NOOP("servoloom::Window1", "変換の設定");
     all.push_back(settings);
     all.push_back(Make("Separator4", K::HorizontalSeparator, In::MotorCV, 380, 405, 270, 4, 0));
     ControlLayout moveGroup =

@@ -48,6 +48,7 @@ struct ControlLayout {
     TextAlign align = TextAlign::Left;
     bool wordWrap = false;
     std::optional<PanelControl> control;  // the panel state it shows, if any
+    // Source texts, shown through the window's translations.
     std::string caption;                  // for controls the panel does not manage
     std::vector<std::string> entries;     // pop-up menus
     std::string helpTag;

@@ -20,7 +20,7 @@ inline constexpr Pattern kPreset11{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 
 inline const char* const kSpeedAlways = "Speedの値を最大速度の値を元に変換します";
 inline const char* const kSpeedDesigned = "SPEED値の変換を行う";
 inline const char* const kInvert = "MOVEの値を反転した値に変換します";
-inline const char* const kInvert0 = "チェックを入れたモータが変換対称です。";
+inline const char* const kInvert0 = "チェックを入れたモータが変換対象です。";
 inline const char* const kInvert1 = "チェックのないモータは変換されません。";
 inline const char* const kDir = "モータの回転方向（DIR）の1/0を設定します";
 inline const char* const kDir0 = "チェックを入れると１に、外すと０になります。";

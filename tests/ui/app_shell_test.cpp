@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -81,6 +82,9 @@ class AppShellTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The App reads and writes the remembered preferences.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void aboutWindowLayout() {
         Window2 about;
         QCOMPARE(about.windowTitle(), QStringLiteral("Servoloom"));
@@ -216,18 +220,21 @@ private slots:
     void menuBarItems() {
         MenuBar1 bar;
         const QList<QAction*> menus = bar.actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QStringLiteral("ファイル"));
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("FileMenu"));
         QCOMPARE(menus[1]->text(), QStringLiteral("編集"));
         QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("EditMenu"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("言語 (Language)"));
+        QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("LanguageMenu"));
 
         struct Item {
             const char* name;
             const char* caption;  // nullptr for a separator
             QKeySequence shortcut;
         };
-        const QList<Item> file = {{"FileQuit", "Quit", QKeySequence(QStringLiteral("Ctrl+Q"))}};
+        // "Quit" was the one English word left in the Japanese menus.
+        const QList<Item> file = {{"FileQuit", "終了", QKeySequence(QStringLiteral("Ctrl+Q"))}};
         const QList<Item> edit = {
             {"EditUndo", "取り消し", QKeySequence(QStringLiteral("Ctrl+Z"))},
             {"UntitledMenu0", nullptr, {}},
@@ -248,8 +255,11 @@ private slots:
                 QCOMPARE(actions[i]->shortcut(), items[i].shortcut);
             }
         };
+        // Each language named in its own words.
+        const QList<Item> language = {{"Language_ja", "日本語", {}}, {"Language_en", "English", {}}};
         check(bar.FileMenu, file);
         check(bar.EditMenu, edit);
+        check(bar.LanguageMenu, language);
         QCOMPARE(bar.FileQuit->menuRole(), QAction::QuitRole);
         QCOMPARE(bar.AboutServoloom->menuRole(), QAction::AboutRole);
 
@@ -352,6 +362,18 @@ private slots:
         });
         platform.ShowMessage("終了しました...");
         QCOMPARE(shown, QStringLiteral("Servoloom|終了しました..."));
+
+        // Once the main window exists every box belongs to it, whichever
+        // window happens to be active.
+        QWidget main;
+        platform.SetDialogParent(&main);
+        QWidget* parent = nullptr;
+        WhenShown<QMessageBox>(this, [&](QMessageBox* box) {
+            parent = box->parentWidget();
+            box->accept();
+        });
+        platform.ShowMessage("rsfファイルでないようです...");
+        QCOMPARE(parent, &main);
     }
 
     // The splash first, the main window only after it has closed; the

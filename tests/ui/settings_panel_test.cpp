@@ -124,14 +124,16 @@ private slots:
     }
 
     // Right after start: kind 0, the group enabled, no SPEED or MOVE check
-    // box, preset 0 not changeable, DELAY/WAIT off and disabled, the clip
-    // button disabled.
+    // box, preset 0 not changeable, DELAY/WAIT off and its fields disabled
+    // (its caption stays usable with its check box), the clip button
+    // disabled.
     void openingState() {
         const SettingsPanel panel = Opened();
         CheckKind(panel, 0);
         QVERIFY(!panel.IsOn(P::DelayCB));
         QVERIFY(panel.State(P::DelayCB).enabled);
-        for (P c : {P::DelayST, P::DelayEF, P::DelayBY}) QVERIFY(!panel.State(c).enabled);
+        for (P c : {P::DelayEF, P::DelayBY}) QVERIFY(!panel.State(c).enabled);
+        QVERIFY(panel.State(P::DelayST).enabled);
         QVERIFY(!panel.IsUsable(P::MotorPM));
     }
 
@@ -245,12 +247,14 @@ private slots:
         SettingsPanel panel = Opened();
         panel.ChooseType(6);
         panel.SetChecked(P::MotorCB, false);
-        for (P c : {P::MotorST, P::MotorDC0, P::MotorDC1, P::MotorCV}) QVERIFY(!panel.State(c).enabled);
+        for (P c : {P::MotorDC0, P::MotorDC1, P::MotorCV}) QVERIFY(!panel.State(c).enabled);
         QVERIFY(!panel.IsUsable(Rcb(0)));
         QVERIFY(!panel.IsUsable(P::MotorPM));
         panel.SetChecked(P::SpeedCB, false);
-        for (P c : {P::SpeedST, P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(!panel.State(c).enabled);
+        for (P c : {P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(!panel.State(c).enabled);
         QVERIFY(panel.State(P::SpeedCB).enabled);
+        // The captions of the check boxes stay as usable as the boxes.
+        for (P c : {P::SpeedST, P::MotorST, P::DelayST}) QVERIFY(panel.IsUsable(c));
         panel.SetChecked(P::DelayCB, true);
         for (P c : {P::DelayST, P::DelayEF, P::DelayBY}) QVERIFY(panel.State(c).enabled);
     }
@@ -263,13 +267,13 @@ private slots:
         panel.SetChecked(P::MotorCB, false);
         panel.ChooseType(1);
         QVERIFY(panel.IsOn(P::MotorCB));
-        for (P c : {P::MotorST, P::MotorDC0, P::MotorDC1}) QVERIFY(panel.State(c).enabled);
+        for (P c : {P::MotorDC0, P::MotorDC1}) QVERIFY(panel.State(c).enabled);
         QVERIFY(!panel.State(P::MotorCV).enabled);  // kind 1's own setting comes after
         CheckKind(panel, 1);
 
         SettingsPanel created;
         created.DelayCB_Open();
-        for (P c : {P::DelayST, P::DelayEF, P::DelayBY}) QVERIFY(!created.State(c).enabled);
+        for (P c : {P::DelayEF, P::DelayBY}) QVERIFY(!created.State(c).enabled);
     }
 
     // "Hidden, then set on": the check box is already hidden when its
@@ -297,7 +301,7 @@ private slots:
         panel.ChooseType(3);
         panel.ChooseType(6);
         QVERIFY(!panel.IsOn(P::SpeedCB));
-        for (P c : {P::SpeedST, P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(!panel.State(c).enabled);
+        for (P c : {P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(!panel.State(c).enabled);
         panel.SetChecked(P::SpeedCB, true);
         for (P c : {P::SpeedST, P::SpeedMX, P::SpeedEF, P::SpeedAS}) QVERIFY(panel.State(c).enabled);
     }

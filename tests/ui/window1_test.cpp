@@ -74,7 +74,7 @@ const Row kRows[] = {
     {"rcb21", Kind::Check, "MotorCV", 420, 190, 40, 20, "21", 12, "", 0},
     {"rcb22", Kind::Check, "MotorCV", 444, 155, 40, 20, "22", 12, "", 0},
     {"rcb23", Kind::Check, "MotorCV", 593, 464, 40, 20, "23", 12, "", 0},
-    {"MotorDC0", Kind::Label, "ConvSetGB", 50, 310, 290, 16, "チェックを入れたモータが変換対称です。", 12, "", 'L'},
+    {"MotorDC0", Kind::Label, "ConvSetGB", 50, 310, 290, 16, "チェックを入れたモータが変換対象です。", 12, "", 'L'},
     {"rcb8", Kind::Check, "MotorCV", 593, 123, 40, 20, "8", 12, "", 0},
     {"FolderConvPB", Kind::Push, "", 242, 466, 100, 20, "フォルダ内を変換", 10, "", 0},
     {"ProgressBar1", Kind::Progress, "", 20, 438, 321, 20, "", 0, "", 0},
@@ -257,9 +257,13 @@ private slots:
             auto* radio = window.findChild<QWidget*>(QStringLiteral("TypeRB%1").arg(i));
             QCOMPARE(radio->toolTip(), i < 3 ? QString::fromUtf8(tags[i]) : QString());
         }
+        // The preset pop-up, a small arrow without a caption, says what it does.
+        QCOMPARE(window.findChild<QWidget*>(QStringLiteral("MotorPM"))->toolTip(),
+                 QStringLiteral("モータの回転方向（DIR）の設定を選びます"));
         for (const Row& row : kRows) {
-            if (QLatin1String(row.name).startsWith(QLatin1String("TypeRB"))) continue;
-            QVERIFY(window.findChild<QWidget*>(QLatin1String(row.name))->toolTip().isEmpty());
+            const QLatin1String name(row.name);
+            if (name.startsWith(QLatin1String("TypeRB")) || name == QLatin1String("MotorPM")) continue;
+            QVERIFY(window.findChild<QWidget*>(name)->toolTip().isEmpty());
         }
     }
 
@@ -268,7 +272,9 @@ private slots:
         Fixture f;
         QVERIFY(f.Get<QRadioButton>("TypeRB0")->isChecked());
         QVERIFY(!f.Get<QCheckBox>("DelayCB")->isChecked());
-        for (const char* name : {"DelayST", "DelayEF", "DelayBY"}) QVERIFY(!f.Get(name)->isEnabled());
+        for (const char* name : {"DelayEF", "DelayBY"}) QVERIFY(!f.Get(name)->isEnabled());
+        // The check box's caption does not look unusable while the box is usable.
+        QVERIFY(f.Get("DelayST")->isEnabled());
         for (const char* name : {"SpeedCB", "MotorCB"}) {
             QVERIFY(!f.Get(name)->isVisible());
             QVERIFY(f.Get<QCheckBox>(name)->isChecked());
@@ -328,11 +334,13 @@ private slots:
         auto* motor = f.Get<QCheckBox>("MotorCB");
         QTest::mouseClick(motor, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(!motor->isChecked());
-        QVERIFY(!f.Get("MotorST")->isEnabled());
+        QVERIFY(f.Get("MotorST")->isEnabled());
+        QVERIFY(!f.Get("MotorDC0")->isEnabled());
         QVERIFY(!f.Get("rcb0")->isEnabled());
         auto* speed = f.Get<QCheckBox>("SpeedCB");
         QTest::mouseClick(speed, Qt::LeftButton, {}, QPoint(10, 10));
-        for (const char* name : {"SpeedST", "SpeedMX", "SpeedEF", "SpeedAS"}) QVERIFY(!f.Get(name)->isEnabled());
+        for (const char* name : {"SpeedMX", "SpeedEF", "SpeedAS"}) QVERIFY(!f.Get(name)->isEnabled());
+        QVERIFY(f.Get("SpeedST")->isEnabled());
         auto* delay = f.Get<QCheckBox>("DelayCB");
         QTest::mouseClick(delay, Qt::LeftButton, {}, QPoint(10, 10));
         QVERIFY(f.Get("DelayEF")->isEnabled());
