@@ -4,6 +4,7 @@
 #include "core/Text.h"
 #include "robobasic/RoboBasicProgram.h"
 #include "script/ScriptHeaders.h"
+#include "simrobot/SimRobotTiming.h"
 
 #include <cmath>
 
@@ -31,18 +32,43 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending) {
 
 // The steps that take the robot through the motion, as roboBASIC clip text:
 // from the format's starting pose to the first frame when they differ, then
-// from each frame to the next.
+// from each frame to the next. A move keeps the SPEED its frame was read
+// with while that SPEED still takes the step's time (the motion was not
+// retimed), so a script exported to itself keeps its SPEED values; other
+// moves get the SPEED of the writing formula.
 std::string ClipOf(const Motion& motion, MotionFormat to) {
     const auto start = StartPose(to);
     SimRobotMotionClass frames = ToSimRobotMotion(motion, start);
     if (frames.mMotion.empty()) return {};
+    std::vector<int> speeds;
+    speeds.reserve(motion.frames.size() + 1);
     if (frames.mMotion.front().mMotor != start) {
         SimRobotFrameClass first;
         first.mFrame = 0.0;
         first.mMotor = start;
         frames.mMotion.insert(frames.mMotion.begin(), first);
+        speeds.push_back(0);
     }
-    return frames.GetRoboBasicMotionData();
+    for (const MotionFrame& frame : motion.frames) speeds.push_back(frame.speed);
+
+    std::string clip;
+    ReserveText(clip, frames.mMotion.size() * 120);
+    for (std::size_t k = 1; k < frames.mMotion.size(); ++k) {
+        SimRobotFrameClass& frame = frames.mMotion[k];
+        const std::string step = frame.GetRoboBasicMotionData(frames.mMotion[k - 1]);
+        const int speed = speeds[k];
+        const double interval = frame.mFrame - frames.mMotion[k - 1].mFrame;
+        const bool keep = step.starts_with(kSpeedHead) && speed >= 1 && speed <= 15 &&
+                          MoveFrames(static_cast<std::int64_t>(frame.mMaxAngle), speed) == interval;
+        if (keep) {
+            clip += kSpeedHead;
+            clip += std::to_string(speed);
+            clip += step.substr(step.find('\r'));
+        } else {
+            clip += step;
+        }
+    }
+    return clip;
 }
 
 // Appends `value` right-aligned in five characters and a comma.

@@ -71,9 +71,12 @@ SimRobotMotionClass ToSimRobotMotion(const Motion& motion, const std::array<std:
 // Scripts, clips and programs start from StartPose: the first frame is
 // reached by a move from it (at the time the first frame has), unless the
 // first frame already is that pose or is a starting pose itself. Every later
-// frame is a step from the one before: SPEED from the writing formula of the
-// timing model, or DELAY / WAIT for a frame that does not move. Unknown
-// gives the empty string.
+// frame is a step from the one before: a move with the frame's own SPEED
+// when that SPEED still takes the step's time (a motion exported to its own
+// format keeps its SPEED values), otherwise with the SPEED of the writing
+// formula of the timing model; a frame that does not move is a DELAY / WAIT
+// of its interval in milliseconds (a DELAY 300 holds 9 frames and comes
+// back as DELAY 273). Unknown gives the empty string.
 std::string ExportMotion(const Motion& motion, MotionFormat to, std::string_view outputName);
 
 }  // namespace servoloom

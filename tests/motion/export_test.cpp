@@ -85,6 +85,17 @@ TEST(MotionExport, AShortWalkMirroredReversedAndSlowedByTwoMatchesItsGoldenFiles
     }
 }
 
+// Without edits, a script written in its own format keeps its statements:
+// each SPEED still times its step. A DELAY is written from the frames it
+// holds: 300 ms are 9 frames, written as 273 ms (which hold 9 frames too).
+TEST(MotionExport, AScriptExportedToItsOwnFormatKeepsItsSpeeds) {
+    std::string expected = ExportFixture("walk.rsf");
+    expected.replace(expected.find("'walk.rsf"), 9, "'walk_rs.rsf");
+    expected.replace(expected.find("DELAY 300"), 9, "DELAY 273");
+    EXPECT_EQ(ExportMotion(ReadMotion(ExportFixture("walk.rsf"), "walk.rsf"), MotionFormat::RoboScript, "walk_rs.rsf"),
+              expected);
+}
+
 TEST(MotionExport, OutputNamesTellTheEditsAndTheFormat) {
     struct Case {
         const char* input;
@@ -207,7 +218,8 @@ bool AtPose(const MotionFrame& frame, const std::array<std::int32_t, kChannelCou
 //   give for it: a move of largest step g written for an interval of d
 //   frames takes MoveFrames(g, MoveSpeed(d, g)) frames (SPEED is a whole
 //   number 1..15 and the two formulas are no exact inverses, so this can be
-//   far from d), and a pause of d frames, written as round(d x 1000 / 33)
+//   far from d) unless the frame's own SPEED s still times the step
+//   (MoveFrames(g, s) = d): then s is written and d comes back exactly; a pause of d frames, written as round(d x 1000 / 33)
 //   milliseconds, takes floor(ms x 33 / 1000): within one frame of d.
 // Scripts, clips and programs start from their own pose; a motion that does
 // not is first moved to its first frame. A starting pose (line 0) is written
@@ -266,6 +278,8 @@ void ExpectReadsBack(const Motion& motion, MotionFormat to, const std::string& w
             if (interval >= 0) {
                 EXPECT_LE(std::abs(readInterval - interval), 1.0) << at;
             }
+        } else if (const int speed = expected[k].speed; speed >= 1 && speed <= 15 && MoveFrames(step, speed) == interval) {
+            EXPECT_EQ(readInterval, interval) << at;  // the frame's own SPEED still times it
         } else {
             EXPECT_EQ(readInterval, MoveFrames(step, MoveSpeed(interval, static_cast<double>(step)))) << at;
         }
