@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<ExportFormat, 5> kExportFormats{{
     {MotionFormat::RoboScript, "rs", "_rs.rsf"},
-    {MotionFormat::ProgramSimulator, "ps", "_QW7.rsf"},
+    {MotionFormat::ProgramSimulator, "ps", "_ps.rsf"},
     {MotionFormat::RoboBasicClip, "clip", "_clip.txt"},
     {MotionFormat::RoboBasicProgram, "bas", ".bas"},
     {MotionFormat::SimRobot, "srm", ".srm"},

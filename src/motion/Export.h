@@ -27,7 +27,7 @@ namespace servoloom {
 struct ExportFormat {
     MotionFormat format;
     std::string_view word;    // the command line's name: "rs", "ps", "clip", "bas", "srm"
-    std::string_view ending;  // how an output's name ends: "_rs.rsf", "_QW7.rsf", "_clip.txt", ".bas", ".srm"
+    std::string_view ending;  // how an output's name ends: "_rs.rsf", "_ps.rsf", "_clip.txt", ".bas", ".srm"
 };
 
 // The five formats a motion can be written as, in that order.

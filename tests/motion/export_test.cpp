@@ -73,7 +73,7 @@ TEST(MotionExport, TheShortWalkFixtureReadsAsTheHandBuiltMotion) {
 TEST(MotionExport, AShortWalkMirroredReversedAndSlowedByTwoMatchesItsGoldenFiles) {
     const MotionEdits edits{true, true, 2.0};
     const Motion edited = ApplyEdits(ShortWalk(), edits, Profile{});
-    const char* golden[] = {"walk_mirror_reverse_x2_rs.rsf", "walk_mirror_reverse_x2_QW7.rsf",
+    const char* golden[] = {"walk_mirror_reverse_x2_rs.rsf", "walk_mirror_reverse_x2_ps.rsf",
                             "walk_mirror_reverse_x2_clip.txt", "walk_mirror_reverse_x2.bas",
                             "walk_mirror_reverse_x2.srm"};
     ASSERT_EQ(ExportFormats().size(), std::size(golden));
@@ -105,12 +105,12 @@ TEST(MotionExport, OutputNamesTellTheEditsAndTheFormat) {
     };
     const Case cases[] = {
         {"walk.rsf", {}, MotionFormat::RoboScript, "walk_rs.rsf"},
-        {"walk.rsf", {}, MotionFormat::ProgramSimulator, "walk_QW7.rsf"},
+        {"walk.rsf", {}, MotionFormat::ProgramSimulator, "walk_ps.rsf"},
         {"walk.rsf", {}, MotionFormat::RoboBasicClip, "walk_clip.txt"},
         {"walk.rsf", {}, MotionFormat::RoboBasicProgram, "walk.bas"},
         {"walk.rsf", {true, true, 2.0}, MotionFormat::SimRobot, "walk_mirror_reverse_x2.srm"},
         {"Step.SRM", {true, false, 1.0}, MotionFormat::RoboBasicProgram, "Step_mirror.bas"},
-        {"wave_clip.txt", {false, true, 0.5}, MotionFormat::ProgramSimulator, "wave_clip_reverse_x0.5_QW7.rsf"},
+        {"wave_clip.txt", {false, true, 0.5}, MotionFormat::ProgramSimulator, "wave_clip_reverse_x0.5_ps.rsf"},
         {"bow.bas", {false, false, 2.5}, MotionFormat::RoboScript, "bow_x2.5_rs.rsf"},
         // Only a known last extension goes.
         {"a.rsf.dat", {}, MotionFormat::SimRobot, "a.rsf.dat.srm"},
@@ -145,7 +145,7 @@ TEST(MotionExport, FormatsThatStartFromAFixedPoseAreMovedToTheFirstFrame) {
 
     const std::string standing = "100,76,145,93,100,100,100,30,80,100,100,100,100,30,80,100,100,100,100,76,145,93,100,100";
     const std::string up = "150,76,145,93,100,100,100,30,80,100,100,100,100,30,80,100,100,100,100,76,145,93,100,100";
-    EXPECT_EQ(ExportMotion(motion, MotionFormat::ProgramSimulator, "step_QW7.rsf"),
+    EXPECT_EQ(ExportMotion(motion, MotionFormat::ProgramSimulator, "step_ps.rsf"),
               "This is roboScripts file!\r\nDo not edit this contents!\r\n"
               "SPEED 15\r\nMOVE G24," + standing + ",\r\n"
               "SPEED 3\r\nMOVE G24," + up + ",\r\n"
@@ -186,7 +186,7 @@ TEST(MotionExport, EmptyMotions) {
     const Motion empty;
     EXPECT_EQ(ExportMotion(empty, MotionFormat::SimRobot, "e.srm"), "");
     EXPECT_EQ(ExportMotion(empty, MotionFormat::RoboBasicClip, "e_clip.txt"), "");
-    EXPECT_EQ(ExportMotion(empty, MotionFormat::ProgramSimulator, "e_QW7.rsf"),
+    EXPECT_EQ(ExportMotion(empty, MotionFormat::ProgramSimulator, "e_ps.rsf"),
               "This is roboScripts file!\r\nDo not edit this contents!\r\n");
 }
 
