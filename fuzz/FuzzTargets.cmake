@@ -16,6 +16,9 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/src/simrobot/SimRobotMotionClass.h)
     srm_roundtrip:SrmRoundTripFuzzer.cpp:-
   )
 endif()
+if(EXISTS ${PROJECT_SOURCE_DIR}/src/motion/MotionReport.h)
+  list(APPEND SERVOLOOM_FUZZ_TARGETS motion:MotionFuzzer.cpp:-)
+endif()
 set(SERVOLOOM_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # Adds executable `target` built from the fuzz entry point of `entry` plus

@@ -139,14 +139,13 @@ void ReadScript(std::string_view text, Motion& motion) {
             std::string_view values = statement.rest;
             while (!values.empty() && (values.front() == ' ' || values.front() == '\t')) values.remove_prefix(1);
             if (!values.empty() && values.front() == ',') values.remove_prefix(1);
-            const std::vector<std::string_view> fields = Split(values, ',');
-            const int first = statement.group >= 0 ? statement.group * 6 : 0;
             const std::size_t expected = static_cast<std::size_t>(statement.headDigits);
-            CheckCount(motion_detail::CountRowValues(fields, expected), expected, line, sink);
+            const motion_detail::RowValues row = motion_detail::ReadRowValues(values, expected);
+            const int first = statement.group >= 0 ? statement.group * 6 : 0;
+            CheckCount(row.found, expected, line, sink);
             MotionFrame frame = motion.frames.back();
-            for (std::size_t i = 0; i < fields.size() && i < expected && first + static_cast<int>(i) < kChannelCount;
-                 ++i) {
-                const std::string_view field = motion_detail::TrimBlanks(fields[i]);
+            for (std::size_t i = 0; i < row.leading.size() && first + static_cast<int>(i) < kChannelCount; ++i) {
+                const std::string_view field = motion_detail::TrimBlanks(row.leading[i]);
                 // "?" and an empty value keep the servo where it is, as the
                 // script conversions fill them with the value before.
                 if (field.empty() || field == "?") continue;

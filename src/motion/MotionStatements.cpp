@@ -1,7 +1,9 @@
 #include "motion/MotionStatements.h"
 
 #include "core/Text.h"
+#include "simrobot/LeadingFields.h"
 
+#include <algorithm>
 #include <array>
 
 namespace servoloom::motion_detail {
@@ -76,10 +78,14 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first);
 }
 
-std::size_t CountRowValues(const std::vector<std::string_view>& fields, std::size_t expected) {
-    const std::size_t n = fields.size();
-    if (n == expected || n == 0) return n;
-    return TrimBlanks(fields.back()).empty() ? n - 1 : n;
+RowValues ReadRowValues(std::string_view values, std::size_t expected) {
+    RowValues row;
+    row.leading = LeadingFields(values, ',', expected);
+    const std::size_t n = static_cast<std::size_t>(std::count(values.begin(), values.end(), ',')) + 1;
+    const std::size_t lastComma = values.rfind(',');
+    const std::string_view last = lastComma == std::string_view::npos ? values : values.substr(lastComma + 1);
+    row.found = (n == expected || !TrimBlanks(last).empty()) ? n : n - 1;
+    return row;
 }
 
 bool BeginsWithNumber(std::string_view text) {

@@ -37,10 +37,16 @@ struct Statement {
 // The statement of one line. A comment begins at the first apostrophe.
 Statement ReadStatement(std::string_view line);
 
-// How many values the fields of a MOVE row hold for a row of `expected`:
-// a comma at the end (the scripts' style) adds none, unless the row then
-// has exactly its values, the last one left empty.
-std::size_t CountRowValues(const std::vector<std::string_view>& fields, std::size_t expected);
+// The values of a MOVE row of `expected` values: the first `expected`
+// comma-separated fields, and how many values the row holds. A comma at the
+// end (the scripts' style) adds none, unless the row then has exactly its
+// values, the last one left empty. Only the leading fields are kept, so a
+// row of a million commas costs no memory.
+struct RowValues {
+    std::vector<std::string_view> leading;
+    std::size_t found = 0;
+};
+RowValues ReadRowValues(std::string_view values, std::size_t expected);
 
 // Blanks and tabs off both ends.
 std::string_view TrimBlanks(std::string_view text);

@@ -24,9 +24,9 @@ constexpr int kMaxSpeed = 15;
 std::size_t ValuesAfterFirstComma(std::string_view rest, std::size_t expected) {
     const std::size_t comma = rest.find(',');
     if (comma == std::string_view::npos) return 0;
-    const std::vector<std::string_view> fields = Split(rest.substr(comma + 1), ',');
-    if (fields.size() == 1 && TrimBlanks(fields.front()).empty()) return 0;
-    return motion_detail::CountRowValues(fields, expected);
+    const std::string_view values = rest.substr(comma + 1);
+    if (TrimBlanks(values).empty()) return 0;
+    return motion_detail::ReadRowValues(values, expected).found;
 }
 
 }  // namespace
