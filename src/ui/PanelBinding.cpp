@@ -1,5 +1,6 @@
 #include "ui/PanelBinding.h"
 
+#include "core/Text.h"
 #include "ui/SettingsPanel.h"
 
 #include <QAbstractButton>
@@ -54,11 +55,28 @@ void PanelBinding::Apply(PanelControl control) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         const QString typed = QString::fromStdString(state.text);
         if (edit->text() != typed) edit->setText(typed);
+        MarkNumber(control, *edit);
     } else if (auto* popup = qobject_cast<QComboBox*>(widget)) {
         popup->setCurrentIndex(state.value);
     }
     widget->setEnabled(state.enabled);
     widget->setVisible(state.visible);
+}
+
+void PanelBinding::MarkNumber(PanelControl control, QLineEdit& edit) {
+    // The field keeps the text as typed and the conversion reads its leading
+    // number; a tinted field and its tip say what that number is.
+    const bool number = mPanel.HoldsNumber(control);
+    if (number && !edit.property("notANumber").toBool()) return;
+    edit.setProperty("notANumber", !number);
+    if (number) {
+        edit.setStyleSheet(QString());
+        edit.setToolTip(QString());
+        return;
+    }
+    edit.setStyleSheet(QStringLiteral("QLineEdit { background-color: #ffd8d8; }"));
+    edit.setToolTip(QCoreApplication::translate("servoloom::Window1", "数値ではありません。%1として読みます。")
+                        .arg(QString::fromStdString(FormatPlain(ReadNumber(mPanel.State(control).text)))));
 }
 
 void PanelBinding::Retranslate() {

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class QLineEdit;
 class QWidget;
 
 namespace servoloom {
@@ -29,6 +30,7 @@ public:
 
 private:
     void Apply(PanelControl control);
+    void MarkNumber(PanelControl control, QLineEdit& edit);
 
     SettingsPanel& mPanel;
     std::array<QWidget*, kPanelControlCount> mWidgets{};

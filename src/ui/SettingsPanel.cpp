@@ -81,6 +81,27 @@ SettingsPanel::SettingsPanel() {
     Mutable(PanelControl::MoveGroupType).visible = false;
 }
 
+bool SettingsPanel::HoldsNumber(PanelControl field) const {
+    std::string_view text = State(field).text;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return true;
+    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+    bool digits = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 bool SettingsPanel::IsUsable(PanelControl control) const {
     if (!State(control).enabled) return false;
     const std::optional<PanelControl> container = ContainerOf(control);

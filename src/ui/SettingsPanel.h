@@ -33,6 +33,10 @@ public:
     bool IsUsable(PanelControl control) const;
     // The selected conversion kind (mConvType).
     int ConvKind() const { return mConvType; }
+    // Whether a text field's text is a number as a whole (blanks around it
+    // allowed) or empty. Conversions still read the leading number of any
+    // text ("1,7" reads 1); the window marks a field for which this is false.
+    bool HoldsNumber(PanelControl field) const;
 
     // Changes of value, from the user or from code. Each runs the control's
     // handler when the value really changes.

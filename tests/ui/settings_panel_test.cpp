@@ -329,6 +329,36 @@ private slots:
         QCOMPARE(Text(panel, P::SpeedEF), QString());
         QCOMPARE(Text(panel, P::DelayEF), QStringLiteral("abc２"));
     }
+
+    // A field whose text is not a number as a whole is marked; it is still
+    // read leniently by the conversions.
+    void fieldsKnowWhetherTheyHoldANumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("whole") << QStringLiteral("20") << true;
+        QTest::newRow("fraction") << QStringLiteral("1.7") << true;
+        QTest::newRow("leading point") << QStringLiteral(".5") << true;
+        QTest::newRow("trailing point") << QStringLiteral("5.") << true;
+        QTest::newRow("signed, blanks around") << QStringLiteral(" -2.5\t") << true;
+        QTest::newRow("empty means the default") << QString() << true;
+        QTest::newRow("decimal comma") << QStringLiteral("1,7") << false;
+        QTest::newRow("word") << QStringLiteral("foo") << false;
+        QTest::newRow("number then text") << QStringLiteral("12abc") << false;
+        QTest::newRow("exponent") << QStringLiteral("1e3") << false;
+        QTest::newRow("two points") << QStringLiteral("1.2.3") << false;
+        QTest::newRow("sign alone") << QStringLiteral("-") << false;
+        QTest::newRow("point alone") << QStringLiteral(".") << false;
+        QTest::newRow("full-width digits") << QStringLiteral("２０") << false;
+    }
+    void fieldsKnowWhetherTheyHoldANumber() {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        SettingsPanel panel = Opened();
+        for (P field : {P::SpeedEF, P::DelayEF}) {
+            panel.SetText(field, text.toStdString());
+            QCOMPARE(panel.HoldsNumber(field), number);
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(SettingsPanelTest)

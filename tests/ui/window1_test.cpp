@@ -351,6 +351,18 @@ private slots:
         QCOMPARE(f.window.Drivers().ReadOptions().mDelayRatio, 3.25);
         QVERIFY(f.window.Drivers().ReadOptions().mConvDelay);
 
+        // Text that is not a number is still read by its leading number,
+        // and the field says so.
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1,7"));
+        QCOMPARE(f.window.Drivers().ReadOptions().mDelayRatio, 1.0);
+        QVERIFY(field->property("notANumber").toBool());
+        QCOMPARE(field->toolTip(), QStringLiteral("数値ではありません。1として読みます。"));
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1.7"));
+        QVERIFY(!field->property("notANumber").toBool());
+        QVERIFY(field->toolTip().isEmpty());
+
         QTest::mouseClick(f.Get("TypeRB2"), Qt::LeftButton);
         auto* presets = f.Get<QComboBox>("MotorPM");
         presets->setCurrentIndex(1);  // as a choice in the pop-up does

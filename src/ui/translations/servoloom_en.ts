@@ -233,6 +233,10 @@
         <source>変換の設定</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>数値ではありません。%1として読みます。</source>
+        <translation>Not a number: read as %1.</translation>
+    </message>
 </context>
 <context>
     <name>servoloom::Window2</name>
