@@ -1,11 +1,14 @@
 #include "core/FileIo.h"
 
-#include "core/Text.h"
+#include "core/SystemFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <new>
 #include <random>
 #include <system_error>
 
@@ -15,76 +18,167 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string RandomSuffix() {
-    static std::atomic<unsigned> counter{0};
-    std::random_device device;
-    const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::mt19937_64 gen(device() ^ now ^ (static_cast<unsigned long long>(counter++) << 40));
+// ".sl-" and 12 letters or digits, then ".tmp": 20 bytes whatever the
+// target's name is.
+fs::path TemporaryName() {
+    static std::atomic<std::uint64_t> counter{0};
+    thread_local std::mt19937_64 generator([] {
+        std::random_device device;
+        const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device() ^ now ^ (counter++ << 48);
+    }());
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string s(8, 'x');
-    for (char& c : s) c = kAlphabet[gen() % (sizeof(kAlphabet) - 1)];
-    return s;
+    std::string name(kTemporaryPrefix);
+    for (int i = 0; i < 12; ++i) name += kAlphabet[generator() % (sizeof(kAlphabet) - 1)];
+    name += ".tmp";
+    return fs::path(name);
 }
 
-// A name beside `target` that no entry has yet: ".NAME.xxxxxxxx.tmp".
-fs::path TemporaryBeside(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    fs::path temp;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        fs::path name(u8".");
-        name += target.filename();
-        name += fs::path(u8"." + std::u8string(reinterpret_cast<const char8_t*>(RandomSuffix().c_str())) + u8".tmp");
-        temp = folder / name;
-        std::error_code ec;
-        if (!fs::exists(temp, ec) && !ec) return temp;
-    }
-    return {};
-}
+std::string Reason(const std::error_code& ec) { return ec.message(); }
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
+ReadResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t limit) {
+    ReadResult result;
     std::error_code ec;
-    if (fs::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    const std::uintmax_t size = fs::is_regular_file(file, ec) ? fs::file_size(file, ec) : 0;
-    if (!ec && size > 0) ReserveText(bytes, static_cast<std::size_t>(size));
-    std::array<char, 1 << 16> buffer;  // filled before it is read
-    for (;;) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const std::streamsize got = in.gcount();
-        if (got > 0) bytes.append(buffer.data(), static_cast<std::size_t>(got));
-        if (!in) break;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) {
+        result.status = ReadStatus::Missing;
+        return result;
     }
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    if (ec) {
+        result.reason = Reason(ec);
+        return result;
+    }
+    if (!fs::is_regular_file(status)) {
+        result.status = ReadStatus::NotRegularFile;
+        return result;
+    }
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!ec && size > limit) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        // The stream keeps no reason; the C library's last error is it.
+        result.reason = Reason(errno != 0 ? std::error_code(errno, std::generic_category())
+                                          : std::make_error_code(std::errc::permission_denied));
+        return result;
+    }
+    try {
+        if (!ec && size > 0) result.bytes.reserve(static_cast<std::size_t>(size));
+        std::array<char, 1 << 16> buffer;  // filled before it is read
+        std::uint64_t total = 0;
+        for (;;) {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            const auto got = static_cast<std::size_t>(in.gcount());
+            total += got;
+            if (total > limit) {
+                result.bytes = std::string();
+                result.status = ReadStatus::TooLarge;
+                return result;
+            }
+            result.bytes.append(buffer.data(), got);
+            if (!in) break;
+        }
+    } catch (const std::bad_alloc&) {
+        result.bytes = std::string();
+        result.status = ReadStatus::OutOfMemory;
+        return result;
+    } catch (const std::length_error&) {
+        result.bytes = std::string();
+        result.status = ReadStatus::OutOfMemory;
+        return result;
+    }
+    if (in.bad()) {
+        result.bytes = std::string();
+        result.reason = Reason(std::make_error_code(std::errc::io_error));
+        return result;
+    }
+    result.status = ReadStatus::Read;
+    return result;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
-    if (!target.has_filename()) return false;
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
+    ReadResult result = ReadRegularFile(file);
+    if (result.status != ReadStatus::Read) return std::nullopt;
+    return std::move(result.bytes);
+}
+
+TargetStatus CheckTarget(const std::filesystem::path& target) {
     std::error_code ec;
-    if (fs::is_directory(target, ec)) return false;  // a folder is never replaced
-    const fs::path temp = TemporaryBeside(target);
-    if (temp.empty()) return false;
-    bool ok = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();  // flushes: a full disk shows here at the latest
-        ok = !out.fail();
+    const fs::file_status status = fs::symlink_status(target, ec);
+    if (status.type() == fs::file_type::not_found) return TargetStatus::Writable;
+    if (ec) return TargetStatus::Writable;  // the write itself will say why it cannot
+    if (!fs::is_regular_file(status)) return TargetStatus::NotRegularFile;
+    return sys::MayWrite(target) ? TargetStatus::Writable : TargetStatus::ReadOnly;
+}
+
+WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_view bytes) {
+    WriteResult result;
+    if (!target.has_filename()) {
+        result.reason = Reason(std::make_error_code(std::errc::is_a_directory));
+        return result;
+    }
+    switch (CheckTarget(target)) {
+    case TargetStatus::NotRegularFile:
+        result.status = WriteStatus::NotRegularFile;
+        return result;
+    case TargetStatus::ReadOnly:
+        result.status = WriteStatus::ReadOnly;
+        return result;
+    case TargetStatus::Writable:
+        break;
+    }
+    std::error_code ec;
+    const fs::file_status old = fs::symlink_status(target, ec);
+    const bool replacing = !ec && fs::is_regular_file(old);
+    const fs::perms perms = replacing ? old.permissions() : (fs::perms::owner_read | fs::perms::owner_write |
+                                                             fs::perms::group_read | fs::perms::group_write |
+                                                             fs::perms::others_read | fs::perms::others_write);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+
+    fs::path temp;
+    sys::NewFile file;
+    std::optional<sys::TemporaryFileGuard> guard;
+    for (int attempt = 0; attempt < 8 && !file.IsOpen(); ++attempt) {
+        temp = folder / TemporaryName();
+        guard.emplace(temp);
+        file = sys::CreateExclusive(temp, perms, ec);
+        if (!file.IsOpen() && ec != std::errc::file_exists) break;
+    }
+    if (!file.IsOpen()) {
+        guard.reset();
+        result.reason = Reason(ec);
+        return result;
+    }
+    bool ok = file.Write(bytes, ec);
+    if (ok && replacing) file.TakeOwnerOf(target);
+    if (ok) ok = file.FlushToDisk(ec);
+    std::error_code closeError;
+    if (!file.Close(closeError) && ok) {
+        ok = false;
+        ec = closeError;
     }
     if (ok) {
-        // Keep the permissions of a file that is being replaced.
-        const fs::file_status old = fs::status(target, ec);
-        if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
+        if (replacing) fs::permissions(temp, old.permissions(), ec);  // the mask may have narrowed them
         fs::rename(temp, target, ec);
         ok = !ec;
     }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
+    if (!ok) {
+        result.reason = Reason(ec);
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return result;
+    }
+    result.status = WriteStatus::Written;
+    return result;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
+    return WriteFileSafely(target, bytes).ok();
 }
 
 }  // namespace servoloom

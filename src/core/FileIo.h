@@ -1,20 +1,74 @@
 #pragma once
 
-// Whole-file reading and atomic replacement of a file's contents.
+// Reading inputs and replacing outputs without ever losing a file: only
+// regular files are read, up to a size limit; a target is replaced through
+// a temporary file beside it that is flushed to disk and renamed over it,
+// and never when the target is not a plain file the user may write.
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace servoloom {
 
-// The file's bytes, or nothing when it cannot be opened or is a folder.
+enum class ReadStatus {
+    Read,
+    Missing,         // nothing of that name
+    NotRegularFile,  // a folder, device, FIFO or socket (links are followed)
+    TooLarge,        // over the limit
+    OutOfMemory,     // the bytes did not fit in memory
+    Failed,          // the system refused; `reason` says why
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Failed;
+    std::string bytes;
+    std::string reason;  // the system's words, for Failed
+};
+
+// The bytes of a regular file of at most `limit` bytes. A file that grows
+// past the limit while it is read is TooLarge too, so no input (a link to
+// an endless device swapped in late) is read without bound.
+ReadResult ReadRegularFile(const std::filesystem::path& file,
+                           std::uint64_t limit = std::numeric_limits<std::uint64_t>::max());
+
+// The bytes of a regular file, or nothing.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
-// Writes `bytes` to a temporary file in the target's folder and renames it
-// over the target, so an existing file is either fully replaced or left as
-// it was. False when any step fails; the temporary file is then removed.
+enum class TargetStatus {
+    Writable,        // missing, or a regular file that may be replaced
+    NotRegularFile,  // a link, folder, device, FIFO or socket: never replaced
+    ReadOnly,        // a regular file its owner made read-only, or one this user may not write
+};
+
+// What an existing entry at `target` allows, looked at without following
+// a link.
+TargetStatus CheckTarget(const std::filesystem::path& target);
+
+enum class WriteStatus { Written, NotRegularFile, ReadOnly, Failed };
+
+struct WriteResult {
+    WriteStatus status = WriteStatus::Failed;
+    std::string reason;  // the system's words, for Failed
+    bool ok() const { return status == WriteStatus::Written; }
+};
+
+// Replaces the contents of `target` by `bytes`, all or nothing: a
+// temporary file is created exclusively in the target's folder (with the
+// replaced file's permission bits from its first byte), written, flushed to
+// disk and renamed over the target. On any failure the temporary file is
+// removed and the old file is left whole. The temporary file's name is
+// short and holds no ".rsf", so any name the file system accepts can be a
+// target and no folder run takes a leftover for a script.
+WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_view bytes);
+
+// WriteFileSafely, reporting only success.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes);
+
+// The marker that starts every temporary file's name.
+inline constexpr std::string_view kTemporaryPrefix = ".sl-";
 
 }  // namespace servoloom

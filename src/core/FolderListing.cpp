@@ -8,21 +8,28 @@
 
 namespace servoloom {
 
-std::vector<std::filesystem::path> ListEntriesContaining(const std::filesystem::path& folder,
-                                                         std::string_view marker) {
-    std::vector<std::filesystem::path> entries;
+FolderListing ListFolder(const std::filesystem::path& folder, std::string_view marker) {
+    FolderListing listing;
+    std::vector<std::pair<std::string, std::filesystem::path>> named;  // sorted by the name's bytes
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
-    if (ec) return entries;
-    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        const std::filesystem::path& entry = it->path();
-        if (ContainsNoCase(PathToUtf8(entry.filename()), marker)) entries.push_back(entry);
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::string name = PathToUtf8(it->path().filename());
+        if (ContainsNoCase(name, marker)) named.emplace_back(std::move(name), it->path());
     }
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return PathToUtf8(a.filename()) < PathToUtf8(b.filename());
-    });
-    return entries;
+    if (ec) {
+        listing.error = ec.message();
+        return listing;
+    }
+    std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    listing.entries.reserve(named.size());
+    for (auto& [name, path] : named) listing.entries.push_back(std::move(path));
+    return listing;
+}
+
+std::vector<std::filesystem::path> ListEntriesContaining(const std::filesystem::path& folder,
+                                                         std::string_view marker) {
+    return ListFolder(folder, marker).entries;
 }
 
 }  // namespace servoloom

@@ -1,13 +1,17 @@
 #include "core/FileIo.h"
 
+#include "core/SystemFiles.h"
+
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace servoloom {
@@ -82,6 +86,103 @@ TEST(FileIo, ReadingFoldersAndMissingFilesGivesNothing) {
     TempFolder folder;
     EXPECT_FALSE(ReadFileBytes(folder.Path()).has_value());
     EXPECT_FALSE(ReadFileBytes(folder.Path() / "none").has_value());
+}
+
+TEST(FileIo, ReadsOnlyRegularFilesUpToTheLimit) {
+    TempFolder folder;
+    const auto file = folder.Write("a.rsf", "12345678");
+    EXPECT_EQ(ReadRegularFile(file, 8).status, ReadStatus::Read);
+    EXPECT_EQ(ReadRegularFile(file, 8).bytes, "12345678");
+    EXPECT_EQ(ReadRegularFile(file, 7).status, ReadStatus::TooLarge);
+    EXPECT_EQ(ReadRegularFile(folder.Path() / "none").status, ReadStatus::Missing);
+    EXPECT_EQ(ReadRegularFile(folder.Path()).status, ReadStatus::NotRegularFile);
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo.rsf").c_str(), 0644), 0);
+    EXPECT_EQ(ReadRegularFile(folder.Path() / "fifo.rsf").status, ReadStatus::NotRegularFile);  // no hang
+    std::filesystem::create_symlink("/dev/zero", folder.Path() / "zero.rsf");
+    EXPECT_EQ(ReadRegularFile(folder.Path() / "zero.rsf").status, ReadStatus::NotRegularFile);
+    std::filesystem::create_symlink("a.rsf", folder.Path() / "link.rsf");
+    EXPECT_EQ(ReadRegularFile(folder.Path() / "link.rsf").bytes, "12345678");  // a link to a file is read
+}
+
+TEST(FileIo, NeverReplacesLinksSpecialFilesOrReadOnlyFiles) {
+    TempFolder folder;
+    folder.Write("target.txt", "kept");
+    std::filesystem::create_symlink("target.txt", folder.Path() / "link.rsf");
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo.rsf").c_str(), 0644), 0);
+    folder.Write("ro.rsf", "read-only");
+    ASSERT_EQ(::chmod((folder.Path() / "ro.rsf").c_str(), 0444), 0);  // binds root too
+    EXPECT_EQ(WriteFileSafely(folder.Path() / "link.rsf", "x").status, WriteStatus::NotRegularFile);
+    EXPECT_EQ(WriteFileSafely(folder.Path() / "fifo.rsf", "x").status, WriteStatus::NotRegularFile);
+    EXPECT_EQ(WriteFileSafely(folder.Path() / "ro.rsf", "x").status, WriteStatus::ReadOnly);
+    EXPECT_EQ(WriteFileSafely("/dev/null", "x").status, WriteStatus::NotRegularFile);
+    EXPECT_EQ(CheckTarget(folder.Path() / "new.rsf"), TargetStatus::Writable);
+    EXPECT_EQ(folder.Read("target.txt"), "kept");
+    EXPECT_EQ(folder.Read("ro.rsf"), "read-only");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "link.rsf"));
+    EXPECT_EQ(folder.EntryCount(), 4);
+}
+
+TEST(FileIo, TemporaryFilesHaveShortNamesWithoutTheScriptMarker) {
+    TempFolder folder;
+    const auto file = folder.Path() / (std::string(251, 'n') + ".rsf");  // 255 bytes
+    // The temporary name does not grow with the target's: a 255-byte name
+    // can be written, and a failed write leaves nothing behind.
+    {
+        FileSizeLimit limit(1);
+        EXPECT_EQ(WriteFileSafely(file, "too long").status, WriteStatus::Failed);
+    }
+    EXPECT_EQ(folder.EntryCount(), 0);
+    ASSERT_TRUE(WriteFileSafely(file, "fits").ok());
+    EXPECT_EQ(folder.Read(file.filename().string()), "fits");
+    EXPECT_EQ(kTemporaryPrefix.find(".rsf"), std::string_view::npos);
+}
+
+// The handlers remove a temporary file when the process is ended by a
+// signal, and the process still ends by that signal.
+TEST(SystemFiles, TemporaryFilesAreRemovedWhenTheProcessIsEnded) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        TempFolder folder;
+        const auto temp = folder.Path() / ".sl-partial.tmp";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            sys::InstallTemporaryFileCleanup();
+            sys::TemporaryFileGuard guard(temp);
+            std::error_code ec;
+            sys::NewFile file = sys::CreateExclusive(temp, std::filesystem::perms::owner_all, ec);
+            file.Write("partial", ec);
+            ::raise(signal);
+            ::_exit(0);  // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status)) << signal;
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), signal);
+        }
+        EXPECT_EQ(folder.EntryCount(), 0) << signal;
+    }
+}
+
+TEST(SystemFiles, CreatesExclusivelyWithTheGivenBits) {
+    TempFolder folder;
+    const auto file = folder.Path() / "new";
+    std::error_code ec;
+    {
+        sys::NewFile created = sys::CreateExclusive(file, std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write, ec);
+        ASSERT_TRUE(created.IsOpen()) << ec.message();
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);  // before a byte is written
+        EXPECT_TRUE(created.Write("abc", ec));
+        EXPECT_TRUE(created.FlushToDisk(ec));
+        EXPECT_TRUE(created.Close(ec));
+    }
+    const sys::NewFile again = sys::CreateExclusive(file, std::filesystem::perms::owner_all, ec);
+    EXPECT_FALSE(again.IsOpen());
+    EXPECT_EQ(ec, std::errc::file_exists);
+    EXPECT_EQ(folder.Read("new"), "abc");
 }
 
 }  // namespace

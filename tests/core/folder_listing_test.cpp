@@ -19,5 +19,16 @@ TEST(FolderListing, TakesNamesContainingTheMarkerSortedByBytes) {
     EXPECT_TRUE(ListEntriesContaining(folder.Path() / "none", ".rsf").empty());
 }
 
+TEST(FolderListing, SaysWhyAFolderCannotBeListed) {
+    TempFolder folder;
+    const FolderListing missing = ListFolder(folder.Path() / "none", ".rsf");
+    EXPECT_TRUE(missing.entries.empty());
+    ASSERT_TRUE(missing.error.has_value());
+    EXPECT_FALSE(missing.error->empty());
+    const FolderListing empty = ListFolder(folder.Path(), ".rsf");
+    EXPECT_TRUE(empty.entries.empty());
+    EXPECT_FALSE(empty.error.has_value());
+}
+
 }  // namespace
 }  // namespace servoloom
