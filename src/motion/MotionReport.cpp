@@ -15,7 +15,10 @@ MotionInfo DescribeMotion(const Motion& motion) {
     info.frames = motion.frames.size();
     info.duration = motion.Duration();
     std::array<std::optional<ChannelRange>, kChannelCount> ranges{};
-    for (const MotionFrame& frame : motion.frames) {
+    for (std::size_t i = 0; i < motion.frames.size(); ++i) {
+        const MotionFrame& frame = motion.frames[i];
+        // The starting pose a format implies is no value of the file's.
+        if (i == 0 && frame.line == 0 && motion.frames.size() > 1) continue;
         for (int c = 0; c < kChannelCount; ++c) {
             if (!frame.values[c]) continue;
             const double v = *frame.values[c];
@@ -43,7 +46,10 @@ CheckReport CheckMotion(const Motion& motion, const Profile& profile) {
         auto add = [&](int channel, LimitKind kind, double value, double limit) {
             report.breaks.push_back(LimitBreak{i, frame.time, frame.line, channel, kind, value, limit});
         };
-        for (int c = 0; c < kChannelCount; ++c) {
+        // A starting pose the format implies (line 0) is no position the
+        // file asks for: only the steps from it are judged.
+        const bool implied = i == 0 && frame.line == 0;
+        for (int c = 0; c < kChannelCount && !implied; ++c) {
             if (!frame.values[c]) continue;
             const double v = *frame.values[c];
             const ChannelLimit& limit = profile.limits[c];

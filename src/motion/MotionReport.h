@@ -25,7 +25,10 @@ struct MotionInfo {
     MotionFormat format = MotionFormat::Unknown;
     std::size_t frames = 0;
     double duration = 0.0;              // frames, from the first frame to the last
-    std::vector<ChannelRange> channels;  // every channel with a value in some frame, in channel order
+    // Every channel the file gives a value, in channel order: the starting
+    // pose a format implies (a first frame from no line) is left out, unless
+    // it is the only frame.
+    std::vector<ChannelRange> channels;
 };
 
 MotionInfo DescribeMotion(const Motion& motion);
@@ -58,7 +61,8 @@ struct CheckReport {
 // Every frame and channel of `motion` that leaves the profile's range or
 // moves faster than its servo speed. A step's speed is its size over the
 // time from the frame before; channels without a value in either frame
-// are not judged.
+// are not judged. The starting pose a format implies (a first frame from
+// no line) is not held to the ranges; the step from it is judged.
 CheckReport CheckMotion(const Motion& motion, const Profile& profile);
 
 // ---- diff ----------------------------------------------------------------

@@ -24,11 +24,13 @@ Profile ProfileOf(const std::string& name) {
     return profile;
 }
 
-// A motion of frames written out by hand: times, and channel 0 and 1's values.
+// A motion of frames written out by hand, one a line: times, and channel 0
+// and 1's values.
 Motion Frames(std::initializer_list<std::array<double, 3>> frames) {
     Motion motion;
     for (const auto& [time, v0, v1] : frames) {
         MotionFrame frame;
+        frame.line = static_cast<int>(motion.frames.size()) + 1;
         frame.time = time;
         frame.values[0] = v0;
         frame.values[1] = v1;
@@ -48,10 +50,24 @@ TEST(MotionInfo, FormatFramesDurationAndTheRangeOfEveryChannel) {
     ASSERT_EQ(info.channels.size(), 24u);
     EXPECT_EQ(info.channels[3].low, 93);
     EXPECT_EQ(info.channels[3].high, 170);
-    EXPECT_EQ(info.channels[7].low, 30);
-    EXPECT_EQ(info.channels[7].high, 100);
+    EXPECT_EQ(info.channels[7].low, 30);  // the start at 100 is implied, not the file's
+    EXPECT_EQ(info.channels[7].high, 30);
     EXPECT_EQ(info.channels[0].low, 100);
     EXPECT_EQ(info.channels[0].high, 100);
+}
+
+TEST(MotionInfo, AClipOfOneGroupUsesThatGroupOnly) {
+    const MotionInfo info = DescribeMotion(ReadMotion("MOVE G6C,185,30,80,0,0,0\nWAIT\n", "c.txt"));
+    EXPECT_EQ(info.frames, 2u);
+    // The clip reader fills the other groups with the standing pose, channels
+    // without a value (the three zeros among them) stay unused.
+    std::vector<int> used;
+    for (const ChannelRange& range : info.channels) used.push_back(range.channel);
+    const std::vector<int> expected{0, 1, 2, 3, 4, 6, 7, 8, 12, 13, 14, 18, 19, 20, 21, 22};
+    EXPECT_EQ(used, expected);
+    EXPECT_EQ(info.channels[8].low, 185);  // channel 12
+    // A clip without statements is its starting pose alone, and that is shown.
+    EXPECT_EQ(DescribeMotion(ReadMotion("' nothing\n", "c.txt")).channels.size(), 24u);
 }
 
 TEST(MotionInfo, ChannelsWithoutValuesAreNotUsed) {
@@ -83,6 +99,15 @@ TEST(MotionCheck, ReportsEveryRangeAndSpeedBreakWithItsFrameAndLine) {
     EXPECT_FALSE(failing.Passed());
 
     EXPECT_TRUE(CheckMotion(motion, ProfileOf("fast.profile")).Passed());
+
+    // The scripts' implied start, every servo at 100, is no position of the
+    // file: a range that leaves out 100 is broken by the moves only.
+    Profile narrow = ProfileOf("fast.profile");
+    narrow.limits[7] = {20, 40};
+    const CheckReport report = CheckMotion(motion, narrow);
+    ASSERT_EQ(report.breaks.size(), 0u);
+    narrow.limits[7] = {20, 29};
+    ASSERT_EQ(CheckMotion(motion, narrow).breaks.size(), 3u);  // frames 1 to 3 hold 30
 }
 
 TEST(MotionCheck, BoundsAreAllowedAndAStepInNoTimeIsInfinitelyFast) {
