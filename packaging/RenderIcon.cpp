@@ -1,6 +1,8 @@
 // Build tool: draws the application icon's SVG as a square PNG of one size,
-// so every bitmap in the icon theme comes from the same picture.
-// usage: servoloom-render-icon ICON.svg SIZE OUT.png
+// so every bitmap in the icon theme comes from the same picture. With
+// --keep-shape the longer side is SIZE and the picture keeps its own
+// proportions (the Windows build's pictures, where Qt has no SVG module).
+// usage: servoloom-render-icon ICON.svg SIZE OUT.png [--keep-shape]
 
 #include <QFile>
 #include <QGuiApplication>
@@ -24,8 +26,9 @@ int main(int argc, char** argv) {
     }
     const QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        std::fputs("usage: servoloom-render-icon ICON.svg SIZE OUT.png\n", stderr);
+    const bool keepShape = args.size() == 5 && args.at(4) == QLatin1String("--keep-shape");
+    if (args.size() != 4 && !keepShape) {
+        std::fputs("usage: servoloom-render-icon ICON.svg SIZE OUT.png [--keep-shape]\n", stderr);
         return 2;
     }
     bool isNumber = false;
@@ -40,12 +43,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QSize shape(size, size);
+    if (keepShape && !renderer.defaultSize().isEmpty()) {
+        shape = renderer.defaultSize().scaled(size, size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    }
+    QImage image(shape, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    renderer.render(&painter, QRectF(0, 0, size, size));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(shape)));
     painter.end();
 
     // A failed build must not leave a truncated picture that looks up to date.

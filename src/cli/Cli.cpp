@@ -89,7 +89,7 @@ bool ConvertScriptInput(const CliContext& context, const std::string& input) {
         Rs2PsClass document = Rs2PsClass::FromText(DecodeUtf8OrSjis(bytes), context.request.options);
         return ConvertScriptDocument(context, document, context.request.output, "-");
     }
-    const std::filesystem::path path(input);
+    const std::filesystem::path path = PathFromUtf8(input);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         context.Error(input, "no such file or folder");

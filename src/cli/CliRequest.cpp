@@ -1,5 +1,6 @@
 #include "cli/CliRequest.h"
 
+#include "core/PathText.h"
 #include "core/Text.h"
 
 #include <array>
@@ -125,7 +126,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         switch (option->opt) {
         case Opt::Output:
-            req.output = std::filesystem::path(*value);
+            req.output = PathFromUtf8(*value);
             break;
         case Opt::Speed:
             speed = true;

@@ -98,7 +98,7 @@ bool SimRobotToRoboBasic(const CliContext& context, const std::filesystem::path&
 bool ConvertSimRobotInput(const CliContext& context, const std::string& input) {
     if (input != "-") {
         std::error_code ec;
-        const std::filesystem::path path(input);
+        const std::filesystem::path path = PathFromUtf8(input);
         if (!std::filesystem::exists(path, ec)) {
             context.Error(input, "no such file or folder");
             return false;

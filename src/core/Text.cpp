@@ -1,6 +1,8 @@
 #include "core/Text.h"
 
-#include <sys/mman.h>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>  // huge page advice where the system has it
+#endif
 
 #include <array>
 #include <charconv>

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace servoloom {
 
@@ -17,7 +16,7 @@ void PictureArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (isEnabled()) {
-        SvgPictures::Renderer(mResource).render(&painter, QRectF(rect()));
+        SvgPictures::Render(mResource, painter, QRectF(rect()));
         return;
     }
     // Faded as a whole: shapes drawn one by one at reduced opacity would
@@ -28,7 +27,7 @@ void PictureArea::paintEvent(QPaintEvent*) {
     picture.fill(Qt::transparent);
     QPainter offscreen(&picture);
     offscreen.setRenderHint(QPainter::Antialiasing);
-    SvgPictures::Renderer(mResource).render(&offscreen, QRectF(rect()));
+    SvgPictures::Render(mResource, offscreen, QRectF(rect()));
     offscreen.end();
     painter.setOpacity(0.45);
     painter.drawPixmap(0, 0, picture);

@@ -2,12 +2,14 @@
 
 // The program's pictures, drawn from the SVG files among its resources.
 // Each is loaded the first time it is needed and kept for the rest of the
-// run.
+// run. Where the toolkit has no SVG module (the Windows build), the build
+// supplies PNGs drawn from the same SVG files, and those are drawn instead.
 
 #include <QIcon>
 #include <QString>
 
-class QSvgRenderer;
+class QPainter;
+class QRectF;
 
 namespace servoloom {
 
@@ -18,9 +20,9 @@ public:
     static const QString kAppIcon;
     static const QString kLogo;
 
-    // The renderer of the picture at `resource`; one that draws nothing when
+    // Draws the picture at `resource` stretched over `target`; nothing when
     // the resource is missing.
-    static QSvgRenderer& Renderer(const QString& resource);
+    static void Render(const QString& resource, QPainter& painter, const QRectF& target);
     // The picture as an icon in the usual sizes, drawn here so that it does
     // not depend on the toolkit's SVG icon plug-in being installed.
     static QIcon Icon(const QString& resource);

@@ -1,11 +1,13 @@
 #include "CliRunner.h"
-#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "FileSizeLimit.h"
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -113,6 +115,7 @@ TEST(Cli, UnwritableTargetIsReportedAndExitsOne) {
     EXPECT_NE(r.err.find("nothing was written"), std::string::npos);
 }
 
+#ifndef _WIN32  // folder modes and file size limits are POSIX
 TEST(Cli, ReadOnlyTargetFolder) {
     TempFolder folder;
     const auto file = folder.Write("walk.rsf", kRoboScript);
@@ -136,8 +139,10 @@ TEST(Cli, ReadOnlyTargetFolder) {
     EXPECT_EQ(folder.Read("walk_QW7.rsf"), "older result");
     EXPECT_EQ(folder.EntryCount(), 2);
 }
+#endif
 
 // The real program: streams, exit codes and UTF-8 names through a process.
+#ifndef _WIN32  // a POSIX shell; tests/windows/compare-cli runs the Windows program
 TEST(Cli, ProgramEndToEnd) {
     TempFolder folder;
     folder.Write("\xe6\xad\xa9\xe3\x81\x8f.rsf", kSimulator);  // 歩く.rsf
@@ -156,6 +161,7 @@ TEST(Cli, ProgramEndToEnd) {
     ASSERT_TRUE(WIFEXITED(usage));
     EXPECT_EQ(WEXITSTATUS(usage), 2);
 }
+#endif
 
 }  // namespace
 }  // namespace servoloom

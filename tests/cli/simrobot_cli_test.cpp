@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <optional>
 #include <stdexcept>
@@ -179,6 +181,7 @@ TEST_F(SimRobotCli, FailuresAreReportedAndCounted) {
     EXPECT_EQ(run.out, "");
 }
 
+#ifndef _WIN32  // folder modes are POSIX
 TEST_F(SimRobotCli, AReadOnlyFolderKeepsItsProgram) {
     folder.Write("walk.srm", Fixture("walk.srm"));
     folder.Write("walk.bas", "old");
@@ -194,6 +197,7 @@ TEST_F(SimRobotCli, AReadOnlyFolderKeepsItsProgram) {
     EXPECT_NE(run.err, "");
     EXPECT_EQ(folder.Read("walk.bas"), "old");
 }
+#endif
 
 TEST_F(SimRobotCli, UsageErrors) {
     folder.Write("walk.srm", Fixture("walk.srm"));
