@@ -1,6 +1,7 @@
 #include "cli/MotionCommands.h"
 
 #include "core/FileIo.h"
+#include "core/Job.h"
 #include "core/PathText.h"
 #include "core/Text.h"
 #include "motion/Motion.h"
@@ -126,21 +127,27 @@ std::optional<LoadedMotion> Load(const std::string& file, std::istream& in, std:
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } else {
         const std::filesystem::path path = PathFromUtf8(file);
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) {
-            err << "servoloom-cli: " << file << ": no such file\n";
+        ReadResult read = ReadRegularFile(path, kDefaultMaxInputSize);
+        std::string problem;
+        switch (read.status) {
+        case ReadStatus::Read: break;
+        case ReadStatus::Missing: problem = "no such file"; break;
+        case ReadStatus::NotRegularFile: {
+            std::error_code ec;
+            problem = std::filesystem::is_directory(path, ec) ? "is a folder, not a motion" : "not a regular file";
+            break;
+        }
+        case ReadStatus::TooLarge:
+            problem = "larger than the input size limit of " + std::to_string(kDefaultMaxInputSize) + " bytes";
+            break;
+        case ReadStatus::OutOfMemory: problem = "does not fit in memory"; break;
+        case ReadStatus::Failed: problem = "cannot be read: " + read.reason; break;
+        }
+        if (!problem.empty()) {
+            err << "servoloom-cli: " << file << ": " << problem << '\n';
             return std::nullopt;
         }
-        if (std::filesystem::is_directory(path, ec)) {
-            err << "servoloom-cli: " << file << ": is a folder, not a motion\n";
-            return std::nullopt;
-        }
-        std::optional<std::string> read = ReadFileBytes(path);
-        if (!read) {
-            err << "servoloom-cli: " << file << ": cannot be read\n";
-            return std::nullopt;
-        }
-        bytes = std::move(*read);
+        bytes = std::move(read.bytes);
     }
     LoadedMotion loaded{file, ReadMotion(bytes, file == "-" ? std::string_view() : std::string_view(file))};
     PrintDiagnostics(loaded.motion.diagnostics, file, err);
