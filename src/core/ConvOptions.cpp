@@ -29,24 +29,6 @@ std::optional<MotorSwitches> MotorPreset(int preset) {
     }
 }
 
-std::optional<int> DefaultPresetFor(ConvType kind) {
-    switch (kind) {
-    case ConvType::RoboScriptToProgramSimulator:
-        return 0;
-    case ConvType::ProgramSimulatorToRoboScript:
-    case ConvType::ValuesOnly:
-        return 1;
-    case ConvType::ProgramSimulatorToRoboBasic:
-        return 10;
-    default:
-        return std::nullopt;
-    }
-}
-
-ConvOptions DefaultOptionsFor(ConvType kind) {
-    ConvOptions options;
-    if (auto preset = DefaultPresetFor(kind)) options.mDir = *MotorPreset(*preset);
-    return options;
-}
+// DefaultPresetFor and DefaultOptionsFor read the kind table (KindTable.cpp).
 
 }  // namespace servoloom

@@ -60,6 +60,14 @@ struct Diagnostic {
     bool operator==(const Diagnostic&) const = default;
 };
 
+// A diagnostic of `code` with no file, line or detail yet.
+inline Diagnostic MakeDiagnostic(DiagCode code, Severity severity = Severity::Error) {
+    Diagnostic d;
+    d.code = code;
+    d.severity = severity;
+    return d;
+}
+
 inline bool HasError(const std::vector<Diagnostic>& diagnostics) {
     for (const Diagnostic& d : diagnostics) {
         if (d.severity == Severity::Error) return true;

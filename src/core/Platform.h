@@ -1,9 +1,13 @@
 #pragma once
 
-// What the conversion core needs from a user interface: the system beep, a
-// modal message box and a save chooser. The desktop program implements it
+// What the window's and the command line's old conversion paths need from a
+// user interface: the system beep, a modal message box and a save chooser.
+// The conversions themselves no longer use it; it goes once the front ends
+// run their conversions through the job. The desktop program implements it
 // with its toolkit, the command-line program on standard error, and tests
 // record the calls. The core never depends on a toolkit.
+
+#include "core/KindTable.h"
 
 #include <filesystem>
 #include <optional>
@@ -11,17 +15,6 @@
 #include <string_view>
 
 namespace servoloom {
-
-// The four file types the program knows; choosers are filtered by them.
-enum class FileType { Text, RoboScript, RoboBasic, SimRobot };
-
-struct FileTypeInfo {
-    FileType type;
-    std::string_view name;       // how the program refers to the type
-    std::string_view extension;  // with its dot; empty for plain text
-};
-
-const FileTypeInfo& InfoOf(FileType type);
 
 class Platform {
 public:

@@ -195,7 +195,7 @@ std::string SjisToUtf8(std::initializer_list<std::string_view> pieces) {
     }
     // Enough for text of ASCII and two-byte characters (at most 1.5 times);
     // half-width kana and undecodable bytes grow more, and rarely.
-    ReserveText(out, size + size / 2 + 16);
+    out.reserve(size + size / 2 + 16);
     if (!ConvertPieces(c.utf8.get(), c.sjis.get(), pieces, 0x40, out)) {
         out.clear();
         for (std::string_view p : pieces) out.append(p);
@@ -212,7 +212,7 @@ std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces) {
     if (size == 0) return out;
     if (c.ok) {
         // No character takes more bytes in Shift_JIS than in UTF-8.
-        ReserveText(out, size);
+        out.reserve(size);
         if (ConvertPieces(c.sjis.get(), c.utf8.get(), pieces, 0x80, out)) return out;
         out.clear();
     }
@@ -249,7 +249,7 @@ std::string DecodeToUtf8(std::string_view bytes, const char* charset) {
     Converters& c = ThreadConverters();
     if (U_FAILURE(err) || !c.ok) return std::string(bytes);
     std::string out;
-    ReserveText(out, bytes.size() + bytes.size() / 2 + 16);
+    out.reserve(bytes.size() + bytes.size() / 2 + 16);
     if (!Convert(c.utf8.get(), from.get(), {bytes}, out)) return std::string(bytes);
     return out;
 }
@@ -275,10 +275,32 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+void ReplaceRawByteCarriers(std::string& utf8) {
+    // U+10FF00..U+10FFFF is F4 8F BC..BF followed by one continuation byte.
+    std::size_t at = utf8.find("\xF4\x8F");
+    if (at == std::string::npos) return;
+    std::size_t write = at;
+    for (std::size_t read = at; read < utf8.size();) {
+        const bool carrier = read + 3 < utf8.size() && utf8.compare(read, 2, "\xF4\x8F") == 0 &&
+                             (static_cast<unsigned char>(utf8[read + 2]) & 0xFC) == 0xBC &&
+                             (static_cast<unsigned char>(utf8[read + 3]) & 0xC0) == 0x80;
+        if (carrier) {
+            utf8.replace(write, 3, "\xEF\xBF\xBD");
+            write += 3;
+            read += 4;
+        } else {
+            utf8[write++] = utf8[read++];
+        }
+    }
+    utf8.resize(write);
+}
+
 std::string DecodeUtf8OrSjis(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    if (IsValidUtf8(bytes)) return std::string(bytes);
-    return SjisToUtf8(bytes);
+    if (!IsValidUtf8(bytes)) return SjisToUtf8(bytes);
+    std::string text(bytes);
+    ReplaceRawByteCarriers(text);
+    return text;
 }
 
 }  // namespace servoloom

@@ -38,9 +38,15 @@ bool EncodesAsItselfInSjis(std::string_view utf8);
 // The bytes unchanged when ICU has no converter of that name.
 std::string DecodeToUtf8(std::string_view bytes, const char* charset);
 
+// In UTF-8 text from outside, the code points that carry undecodable bytes
+// (U+10FF00 to U+10FFFF) are characters like any other that Shift_JIS
+// cannot hold: each becomes U+FFFD, which is written as "?", never as the
+// byte it would otherwise carry.
+void ReplaceRawByteCarriers(std::string& utf8);
+
 // Text from outside (standard input, the clipboard as bytes): a leading UTF-8
-// byte-order mark dropped, then UTF-8 when the rest is valid UTF-8, otherwise
-// decoded as Shift_JIS.
+// byte-order mark dropped, then UTF-8 when the rest is valid UTF-8 (its
+// carriers replaced as above), otherwise decoded as Shift_JIS.
 std::string DecodeUtf8OrSjis(std::string_view bytes);
 
 }  // namespace servoloom

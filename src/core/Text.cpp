@@ -1,9 +1,5 @@
 #include "core/Text.h"
 
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>  // huge page advice where the system has it
-#endif
-
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -172,9 +168,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(text);
     std::string out;
-    // Room for some growth too: a doubling of a large text would fault in
-    // its pages twice.
-    ReserveText(out, to.size() > from.size() ? text.size() + text.size() / 8 : text.size());
+    // Room for some growth too: a doubling of a large text would copy it.
+    out.reserve(to.size() > from.size() ? text.size() + text.size() / 8 : text.size());
     std::size_t pos = 0;
     for (std::size_t hit = text.find(from); hit != std::string_view::npos; hit = text.find(from, pos)) {
         out.append(text.substr(pos, hit - pos));
@@ -189,7 +184,7 @@ namespace {
 std::string ReplaceAt(std::string_view text, std::size_t hit, std::size_t length, std::string_view to) {
     std::string out;
     if (hit == std::string_view::npos) return std::string(text);
-    ReserveText(out, text.size() - length + to.size());
+    out.reserve(text.size() - length + to.size());
     out.append(text.substr(0, hit));
     out.append(to);
     out.append(text.substr(hit + length));
@@ -267,7 +262,7 @@ bool RemoveFirstNoCaseInPlace(std::string& text, std::string_view word) {
 
 std::string CollapseBlanksAfterCommas(std::string_view text) {
     std::string out;
-    ReserveText(out, text.size());
+    out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i++];
@@ -295,7 +290,7 @@ void CollapseBlanksAfterCommasInPlace(std::string& text) {
 
 std::string FillEmptyFields(std::string_view text) {
     std::string out;
-    ReserveText(out, text.size() + text.size() / 4);
+    out.reserve(text.size() + text.size() / 4);
     for (std::size_t i = 0; i < text.size(); ++i) {
         out.push_back(text[i]);
         if (text[i] == ',' && i + 1 < text.size() && text[i + 1] == ',') out.push_back('?');
@@ -305,7 +300,7 @@ std::string FillEmptyFields(std::string_view text) {
 
 std::string NormalizeLineEnds(std::string_view text, std::string_view eol) {
     std::string out;
-    ReserveText(out, text.size() + text.size() / 16);
+    out.reserve(text.size() + text.size() / 16);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t hit = text.find_first_of("\r\n", pos);
@@ -320,25 +315,7 @@ std::string NormalizeLineEnds(std::string_view text, std::string_view eol) {
     return out;
 }
 
-void AdviseHugePages(const void* data, std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    if (bytes < 4 * kHugePage) return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
-    // Only a hint: where it is refused, small pages serve as before.
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)bytes;
-#endif
-}
-
-void ReserveText(std::string& text, std::size_t capacity) {
-    text.reserve(capacity);
-    AdviseHugePages(text.data(), text.capacity());
-}
+void ReserveText(std::string& text, std::size_t capacity) { text.reserve(capacity); }
 
 namespace {
 // Whether every line end of `text` is `eol` already (CR, LF or CR LF).
@@ -382,7 +359,6 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
             ++count;
         }
         parts.reserve(count);
-        AdviseHugePages(parts.data(), parts.capacity() * sizeof(std::string_view));
     }
     std::size_t pos = 0;
     for (std::size_t hit = text.find(separator); hit != std::string_view::npos; hit = text.find(separator, pos)) {

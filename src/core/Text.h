@@ -75,15 +75,8 @@ std::string FillEmptyFields(std::string_view text);
 
 // ---- buffers ---------------------------------------------------------------
 
-// Reserves room for `capacity` bytes. A large buffer also asks the system for
-// huge pages where it offers them: touching a fresh page for the first time
-// is the largest single cost of converting a large file, and one huge page is
-// touched once where 512 small ones are touched one by one.
+// Reserves room for `capacity` bytes (text.reserve; kept for its callers).
 void ReserveText(std::string& text, std::size_t capacity);
-
-// The same advice for any large block, such as a vector's storage just
-// reserved; small blocks are left alone.
-void AdviseHugePages(const void* data, std::size_t bytes);
 
 // ---- lines ----------------------------------------------------------------
 

@@ -6,6 +6,34 @@ namespace servoloom {
 
 namespace {
 constexpr std::string_view kRule = "'================================================";
+
+bool Continues(std::string_view text, std::size_t i, std::string_view bytes) {
+    return text.substr(i, bytes.size()) == bytes;
+}
+}  // namespace
+
+std::string RoboBasicNameText(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c == 0x7F) {
+            out += '_';
+            ++i;
+        } else if (c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9F &&
+                   static_cast<unsigned char>(name[i + 1]) >= 0x80) {
+            out += '_';  // U+0080..U+009F
+            i += 2;
+        } else if (i + 3 < name.size() &&
+                   ((Continues(name, i, "\xF4\x8F\xBC") && static_cast<unsigned char>(name[i + 3]) <= 0x9F) ||
+                    Continues(name, i, "\xF4\x8F\xBD\xBF"))) {
+            out += '_';  // a carried raw byte that is a control code
+            i += 4;
+        } else {
+            out += name[i++];
+        }
+    }
+    return out;
 }
 
 RoboBasicProgramFrame MakeRoboBasicProgramFrame(std::string_view sourceName, std::string_view directionRows,
@@ -16,8 +44,9 @@ RoboBasicProgramFrame MakeRoboBasicProgramFrame(std::string_view sourceName, std
         p->append(text);
         p->append("\r\n");
     };
+    const std::string label = RoboBasicNameText(motionLabel);
     p->append("'Convert \"");
-    p->append(sourceName);
+    p->append(RoboBasicNameText(sourceName));
     line("\" with Servoloom");
     line("");
     line("PTP SETON");
@@ -43,7 +72,7 @@ RoboBasicProgramFrame MakeRoboBasicProgramFrame(std::string_view sourceName, std
     line("");
     line("'==MAIN==========================================");
     p->append("GOSUB ");
-    line(motionLabel);
+    line(label);
     line("SPEED 10");
     line("GOSUB standard_pose");
     line("END");
@@ -55,7 +84,7 @@ RoboBasicProgramFrame MakeRoboBasicProgramFrame(std::string_view sourceName, std
     line("RETURN");
     line("");
     line(kRule);
-    p->append(motionLabel);
+    p->append(label);
     line(":");
     // The motion body goes here, followed by its own line end.
     p = &frame.tail;
@@ -72,7 +101,7 @@ std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view d
     const RoboBasicProgramFrame frame =
         MakeRoboBasicProgramFrame(sourceName, directionRows, standardPoseRows, motionLabel);
     std::string p;
-    ReserveText(p, frame.head.size() + motionBody.size() + frame.tail.size());
+    p.reserve(frame.head.size() + motionBody.size() + frame.tail.size());
     p += frame.head;
     p += motionBody;
     p += frame.tail;

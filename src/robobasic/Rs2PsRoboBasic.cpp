@@ -1,7 +1,6 @@
 // The script document's translation of a Programming Simulator script into
 // a complete roboBASIC program.
 
-#include "core/FileIo.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "robobasic/RoboBasicProgram.h"
@@ -93,18 +92,16 @@ std::string Rs2PsClass::MakeStandardPose() const {
     return rows;
 }
 
-std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const Destination& destination) {
-    const auto target = ChooseTarget(destination, ".bas");
-    if (!target) return {};
+std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const OutputNamer& namer) {
+    NameOutput(namer, ".bas");
     const std::string label = RemoveFirstNoCase(mName, ".bas");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
     if (mData.empty()) return {};
 
     // The whole-text rewrites (line ends, WAIT, blanks after commas) hold no
-    // CR or LF and make none: applied line by line they give the same lines
-    // without a fresh copy of a large text for each.
+    // CR or LF and make none: applied line by line they give the same lines.
     std::string body;
-    ReserveText(body, mData.size() + mData.size() / 2 + 64);
+    body.reserve(mData.size() + mData.size() / 2 + 64);
     std::vector<std::string> fields;
     std::string scratch;
     ForEachLine(mData, [&](std::string_view source) {
@@ -142,17 +139,9 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const Destination& des
     RemoveFirstNoCaseInPlace(body, std::string(kSimulatorHeader1) + "\r\n");
     RemoveFirstNoCaseInPlace(body, std::string(kSimulatorHeader2) + "\r\n");
 
-    // The program is the frame around the body, every line end CR LF. The
-    // body's lines end in CR LF already, the frame's pieces end and start
-    // with whole line ends, so each piece is normalised on its own and the
-    // three are encoded and written without being joined.
-    RoboBasicProgramFrame frame =
-        MakeRoboBasicProgramFrame(label + ".rsf", MakeDirectionSetting(), MakeStandardPose(), label);
-    NormalizeLineEndsInPlace(frame.head, kCRLF);
-    NormalizeLineEndsInPlace(body, kCRLF);
-    NormalizeLineEndsInPlace(frame.tail, kCRLF);
-    if (!WriteFileAtomic(*target, Utf8ToSjis({frame.head, body, frame.tail}))) return {};
-    return mName;
+    // Every line of the body ends in CR LF already, and the frame's lines
+    // too: the program needs no line-end pass of its own.
+    return MakeRoboBasicProgram(label + ".rsf", MakeDirectionSetting(), MakeStandardPose(), label, body);
 }
 
 }  // namespace servoloom

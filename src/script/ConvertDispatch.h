@@ -1,7 +1,8 @@
 #pragma once
 
-// The one place that maps a conversion kind to a script conversion, shared
-// by the window and the command-line program.
+// The window's and the command line's old way to run a script conversion
+// on a file, reporting a wrong dialect through the platform. It goes once
+// both front ends run their conversions through the job.
 
 #include "core/ConvOptions.h"
 #include "script/Rs2PsClass.h"

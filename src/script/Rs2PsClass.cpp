@@ -2,7 +2,6 @@
 
 #include "core/FileIo.h"
 #include "core/PathText.h"
-#include "core/Platform.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "script/ScriptHeaders.h"
@@ -10,22 +9,17 @@
 
 namespace servoloom {
 
-Rs2PsClass Rs2PsClass::FromFile(const std::filesystem::path& file, const ConvOptions& options) {
-    std::optional<std::string> bytes = ReadFileBytes(file);
-    if (!bytes) return Rs2PsClass{};
-    return FromFileBytes(file, *bytes, options);
-}
-
-Rs2PsClass Rs2PsClass::FromFileBytes(const std::filesystem::path& file, std::string_view bytes,
-                                     const ConvOptions& options) {
+Rs2PsClass Rs2PsClass::FromBytes(std::string_view bytes, std::string sourceName, const ConvOptions& options) {
     // The roboScript header's end mark stands where a line end belongs. The
     // pieces around it decode as the one text they form, without a copy.
     const std::size_t mark = bytes.find(kEndMark);
-    std::string text = mark == std::string_view::npos
-                           ? ToUTF8(bytes)
-                           : SjisToUtf8({bytes.substr(0, mark), kCRLF, bytes.substr(mark + kEndMark.size())});
-    Rs2PsClass doc = FromText(std::move(text), options);
-    doc.mFile = file;
+    Rs2PsClass doc;
+    doc.mData = mark == std::string_view::npos
+                    ? ToUTF8(bytes)
+                    : SjisToUtf8({bytes.substr(0, mark), kCRLF, bytes.substr(mark + kEndMark.size())});
+    doc.mSourceName = std::move(sourceName);
+    doc.StoreOptions(options);
+    doc.Detect();
     return doc;
 }
 
@@ -33,13 +27,17 @@ Rs2PsClass Rs2PsClass::FromText(std::string text, const ConvOptions& options) {
     Rs2PsClass doc;
     doc.mData = std::move(text);
     doc.StoreOptions(options);
-    doc.mType = static_cast<int>(ScriptKind::Unknown);
-    if (doc.DoCheckRoboScript()) {
-        doc.mType = static_cast<int>(ScriptKind::RoboScript);
-    } else if (doc.DoCheckProgramSimulator()) {
-        doc.mType = static_cast<int>(ScriptKind::ProgramSimulator);
-    }
+    doc.Detect();
     return doc;
+}
+
+void Rs2PsClass::Detect() {
+    mType = static_cast<int>(ScriptKind::Unknown);
+    if (DoCheckRoboScript()) {
+        mType = static_cast<int>(ScriptKind::RoboScript);
+    } else if (DoCheckProgramSimulator()) {
+        mType = static_cast<int>(ScriptKind::ProgramSimulator);
+    }
 }
 
 void Rs2PsClass::StoreOptions(const ConvOptions& options) {
@@ -60,42 +58,19 @@ bool Rs2PsClass::DoCheckProgramSimulator() const {
     return ContainsNoCase(mData, kSimulatorHeader1) && ContainsNoCase(mData, kSimulatorHeader2);
 }
 
-bool Rs2PsClass::DoCheckType(int kind) const {
-    if (kind == mType) return true;
-    Platform& platform = CurrentPlatform();
-    platform.Beep();
-    if (kind == 0) platform.ShowMessage("roboScriptのファイルでないかもしれません....");
-    if (kind == 1) platform.ShowMessage("プログラミング・シミュレータのファイルでないかもしれません....");
-    return false;
+std::optional<DiagCode> Rs2PsClass::DoCheckType(int kind) const {
+    if (kind == mType) return std::nullopt;
+    if (kind == 0) return DiagCode::NotRoboScript;
+    if (kind == 1) return DiagCode::NotProgramSimulator;
+    return DiagCode::NotScript;
 }
 
 std::string Rs2PsClass::ToSJIS(std::string_view utf8) { return Utf8ToSjis(utf8); }
 
 std::string Rs2PsClass::ToUTF8(std::string_view sjis) { return SjisToUtf8(sjis); }
 
-bool Rs2PsClass::DoWriteData(const std::filesystem::path& file, std::string_view text, bool sjis) {
-    // Text that encodes as itself (every .srm file this program writes) is
-    // written as it is: no converted copy of a large text.
-    if (sjis && !EncodesAsItselfInSjis(text)) return WriteFileAtomic(file, ToSJIS(text));
-    return WriteFileAtomic(file, text);
-}
-
-std::optional<std::filesystem::path> Rs2PsClass::ChooseTarget(const Destination& destination,
-                                                               std::string_view suffix) {
-    if (destination) {
-        mName = FileNameText(*destination);
-        return *destination;
-    }
-    if (!mFile) return std::nullopt;
-    // The target keeps the source name's own bytes; mName is its text.
-    const std::string stem = RemoveFirstNoCase(PathToUtf8(mFile->filename()), ".rsf");
-    const std::filesystem::path target = mFile->parent_path() / PathFromUtf8(stem + std::string(suffix));
-    mName = FileNameText(target);
-    return target;
-}
-
-std::string Rs2PsClass::WriteTarget(const std::filesystem::path& target, std::string_view text) {
-    return DoWriteData(target, text, true) ? mName : std::string();
+void Rs2PsClass::NameOutput(const OutputNamer& namer, std::string_view suffix) {
+    mName = namer ? namer(suffix) : RemoveFirstNoCase(mSourceName, ".rsf") + std::string(suffix);
 }
 
 namespace {
@@ -160,15 +135,14 @@ bool NeedsRoboScriptRewrites(std::string_view line) {
 // LF and make none, so they are applied line by line here: the same result
 // without a fresh copy of a large text for every step.
 
-std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const Destination& destination) {
-    const auto target = ChooseTarget(destination, "_QW7.rsf");
-    if (!target) return {};
+std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const OutputNamer& namer) {
+    NameOutput(namer, "_QW7.rsf");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
     if (mData.empty()) return {};
 
     const LineRules rules{kWaitKeyword, SpeedForm::Product, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
     std::string out;
-    ReserveText(out, mData.size() + mData.size() / 2 + 64);
+    out.reserve(mData.size() + mData.size() / 2 + 64);
     MoveFieldRule move(mConvDir, mDir, false);
     std::string line;
     bool header1Renamed = false;
@@ -191,19 +165,18 @@ std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const Destination& de
         if (!header2Renamed) header2Renamed = ReplaceFirstInPlace(out, kRoboScriptHeader2, kSimulatorHeader2, start);
         out += kCRLF;
     });
-    return WriteTarget(*target, out);
+    return out;
 }
 
-std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const Destination& destination) {
-    const auto target = ChooseTarget(destination, "_rs.rsf");
-    if (!target) return {};
+std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer) {
+    NameOutput(namer, "_rs.rsf");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
     if (mData.empty()) return {};
 
     const LineRules rules{kDelayKeyword, SpeedForm::Quotient, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
     std::string out;
     // Left-filling widens MOVE values to five characters.
-    ReserveText(out, mData.size() * 2 + 64);
+    out.reserve(mData.size() * 2 + 64);
     MoveFieldRule move(mConvDir, mDir, true);
     std::string line;
     const std::string markedHeader = std::string(kRoboScriptHeader2) + std::string(kEndMark);
@@ -237,10 +210,10 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const Destination& de
     if (!ContainsNoCase(out, markedHeader + "'")) {
         ReplaceFirstInPlace(out, markedHeader, markedHeader + "'" + mName + "\r");
     }
-    return WriteTarget(*target, out);
+    return out;
 }
 
-std::string Rs2PsClass::DoConvMotor(const Destination& destination) {
+std::string Rs2PsClass::DoConvMotor(const OutputNamer& namer) {
     switch (Kind()) {
     case ScriptKind::RoboScript:
         ReplaceFirstInPlace(mData, kRoboScriptHeader1, kSimulatorHeader1);
@@ -248,14 +221,95 @@ std::string Rs2PsClass::DoConvMotor(const Destination& destination) {
         // A roboScript MOVE24 head holds the first value in its own field;
         // separating them lets field 2 be motor 0 as in the other dialect.
         ReplaceAllInPlace(mData, "MOVE24", "MOVE G24,");
+        return DoConvProgramSimulatorToRoboScript(namer);
+    case ScriptKind::ProgramSimulator:
+        return DoConvRoboScriptToProgramSimulator(namer);
+    case ScriptKind::Unknown:
+        break;
+    }
+    return {};
+}
+
+// ---- file-writing entry points ----------------------------------------
+// Thin wrappers over the conversions above for the window and the command
+// line; they go once both use the job.
+
+Rs2PsClass Rs2PsClass::FromFile(const std::filesystem::path& file, const ConvOptions& options) {
+    std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes) return Rs2PsClass{};
+    return FromFileBytes(file, *bytes, options);
+}
+
+Rs2PsClass Rs2PsClass::FromFileBytes(const std::filesystem::path& file, std::string_view bytes,
+                                     const ConvOptions& options) {
+    Rs2PsClass doc = FromBytes(bytes, FileNameText(file), options);
+    doc.mFile = file;
+    return doc;
+}
+
+bool Rs2PsClass::DoWriteData(const std::filesystem::path& file, std::string_view text, bool sjis) {
+    // Text that encodes as itself (every .srm file this program writes) is
+    // written as it is: no converted copy of a large text.
+    if (sjis && !EncodesAsItselfInSjis(text)) return WriteFileAtomic(file, ToSJIS(text));
+    return WriteFileAtomic(file, text);
+}
+
+std::optional<std::filesystem::path> Rs2PsClass::ChooseTarget(const Destination& destination,
+                                                               std::string_view suffix) {
+    if (destination) {
+        mName = FileNameText(*destination);
+        return *destination;
+    }
+    if (!mFile) return std::nullopt;
+    // The target keeps the source name's own bytes; mName is its text.
+    const std::string stem = RemoveFirstNoCase(PathToUtf8(mFile->filename()), ".rsf");
+    const std::filesystem::path target = mFile->parent_path() / PathFromUtf8(stem + std::string(suffix));
+    mName = FileNameText(target);
+    return target;
+}
+
+std::string Rs2PsClass::WriteTarget(const std::filesystem::path& target, std::string_view text) {
+    if (text.empty()) return {};
+    return DoWriteData(target, text, true) ? mName : std::string();
+}
+
+namespace {
+// The conversion's own namer once the target is chosen: the name is mName.
+OutputNamer Keep(const std::string& name) {
+    return [&name](std::string_view) { return name; };
+}
+}  // namespace
+
+std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const Destination& destination) {
+    const auto target = ChooseTarget(destination, "_QW7.rsf");
+    if (!target) return {};
+    return WriteTarget(*target, DoConvRoboScriptToProgramSimulator(Keep(mName)));
+}
+
+std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const Destination& destination) {
+    const auto target = ChooseTarget(destination, "_rs.rsf");
+    if (!target) return {};
+    return WriteTarget(*target, DoConvProgramSimulatorToRoboScript(Keep(mName)));
+}
+
+std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const Destination& destination) {
+    const auto target = ChooseTarget(destination, ".bas");
+    if (!target) return {};
+    return WriteTarget(*target, DoConvProgramSimulatorToRoboBASIC(Keep(mName)));
+}
+
+std::string Rs2PsClass::DoConvMotor(const Destination& destination) {
+    switch (Kind()) {
+    case ScriptKind::RoboScript:
+        ReplaceFirstInPlace(mData, kRoboScriptHeader1, kSimulatorHeader1);
+        ReplaceFirstInPlace(mData, kRoboScriptHeader2, kSimulatorHeader2);
+        ReplaceAllInPlace(mData, "MOVE24", "MOVE G24,");
         return DoConvProgramSimulatorToRoboScript(destination);
     case ScriptKind::ProgramSimulator:
         return DoConvRoboScriptToProgramSimulator(destination);
     case ScriptKind::Unknown:
         break;
     }
-    CurrentPlatform().Beep();
-    CurrentPlatform().ShowMessage("rsfファイルでないようです...");
     return {};
 }
 

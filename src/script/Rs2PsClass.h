@@ -3,11 +3,14 @@
 // One .rsf script in either dialect (roboScript or Programming Simulator)
 // together with the options of one conversion run. It detects its dialect,
 // converts between the dialects or recomputes values within one, and names
-// and writes the result beside its source or into a given destination.
+// its result through the caller's namer. It touches no file: the bytes come
+// in, the converted text goes out.
 
 #include "core/ConvOptions.h"
+#include "core/Diagnostic.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,40 +19,42 @@ namespace servoloom {
 
 enum class ScriptKind : int { Unknown = -1, RoboScript = 0, ProgramSimulator = 1 };
 
+// Names the output for a suffix ("_QW7.rsf", ...) and returns the name as
+// text. Unset: the source name without its first ".rsf", then the suffix.
+using OutputNamer = std::function<std::string(std::string_view suffix)>;
+
 using Destination = std::optional<std::filesystem::path>;
 
 class Rs2PsClass {
 public:
-    // The initial state: empty text, kind RoboScript, no source file.
+    // The initial state: empty text, kind RoboScript, no source.
     Rs2PsClass() = default;
 
-    // File form: the file's bytes as Shift_JIS, the first 00 00 03 turned
-    // into CR LF. A file that cannot be read leaves the initial state.
-    static Rs2PsClass FromFile(const std::filesystem::path& file, const ConvOptions& options);
-    // File form from bytes already read from `file`.
-    static Rs2PsClass FromFileBytes(const std::filesystem::path& file, std::string_view bytes,
-                                    const ConvOptions& options);
-    // Text form: UTF-8 script text with no source file.
+    // File form from a file's bytes: Shift_JIS, the first 00 00 03 turned
+    // into CR LF. `sourceName` is the file's name as text.
+    static Rs2PsClass FromBytes(std::string_view bytes, std::string sourceName, const ConvOptions& options);
+    // Text form: UTF-8 script text.
     static Rs2PsClass FromText(std::string text, const ConvOptions& options);
 
     bool DoCheckProgramSimulator() const;
     bool DoCheckRoboScript() const;
-    // True when `kind` is this document's kind; otherwise beeps, shows the
-    // kind's message and returns false.
-    bool DoCheckType(int kind) const;
+    // Nothing when `kind` is this document's kind; otherwise what is wrong:
+    // NotRoboScript for kind 0, NotProgramSimulator for kind 1, NotScript
+    // for any other kind.
+    std::optional<DiagCode> DoCheckType(int kind) const;
 
     static std::string ToSJIS(std::string_view utf8);
     static std::string ToUTF8(std::string_view sjis);
 
-    // Each returns the written file's name, or "" when nothing was written.
-    std::string DoConvRoboScriptToProgramSimulator(const Destination& destination);
-    std::string DoConvProgramSimulatorToRoboScript(const Destination& destination);
-    std::string DoConvMotor(const Destination& destination);
-    std::string DoConvProgramSimulatorToRoboBASIC(const Destination& destination);
-
-    // Replaces `file` atomically with `text` (converted to Shift_JIS when
-    // `sjis` is set). False when anything fails; the old file then stays.
-    static bool DoWriteData(const std::filesystem::path& file, std::string_view text, bool sjis);
+    // Each names its output through `namer` (setting mName) and returns the
+    // converted text (UTF-8); empty when the document's text is empty.
+    std::string DoConvRoboScriptToProgramSimulator(const OutputNamer& namer);
+    std::string DoConvProgramSimulatorToRoboScript(const OutputNamer& namer);
+    std::string DoConvProgramSimulatorToRoboBASIC(const OutputNamer& namer);
+    // By dialect: roboScript gives roboScript ("_rs.rsf"), Programming
+    // Simulator gives Programming Simulator ("_QW7.rsf"); nothing for an
+    // unknown text (the caller checks the kind first).
+    std::string DoConvMotor(const OutputNamer& namer);
 
     // The four DIR rows and the four standard-pose MOVE rows of a roboBASIC
     // program, built from mDir.
@@ -58,13 +63,33 @@ public:
 
     ScriptKind Kind() const { return static_cast<ScriptKind>(mType); }
 
+    // ---- file-writing entry points -----------------------------------
+    // The window and the command line still call these; they go once both
+    // run their conversions through the job.
+
+    // File form read from disk; a file that cannot be read leaves the
+    // initial state.
+    static Rs2PsClass FromFile(const std::filesystem::path& file, const ConvOptions& options);
+    static Rs2PsClass FromFileBytes(const std::filesystem::path& file, std::string_view bytes,
+                                    const ConvOptions& options);
+    // Each writes its output to `destination` or beside the source file and
+    // returns the written name, or "" when nothing was written.
+    std::string DoConvRoboScriptToProgramSimulator(const Destination& destination);
+    std::string DoConvProgramSimulatorToRoboScript(const Destination& destination);
+    std::string DoConvProgramSimulatorToRoboBASIC(const Destination& destination);
+    std::string DoConvMotor(const Destination& destination);
+    // Replaces `file` atomically with `text` (converted to Shift_JIS when
+    // `sjis` is set). False when anything fails; the old file then stays.
+    static bool DoWriteData(const std::filesystem::path& file, std::string_view text, bool sjis);
+
     // Properties, named as the format's documentation names them.
     bool mConvSpeed = false;
     double mMotorSpeed = 0.0;
     bool mConvDir = false;
     MotorSwitches mDir{};
     std::string mData;
-    std::optional<std::filesystem::path> mFile;
+    std::optional<std::filesystem::path> mFile;  // only the file-writing entry points set it
+    std::string mSourceName;                     // the source file's name as text; empty for text
     std::string mName;
     int mType = 0;
     int mMoveGroup = 0;
@@ -73,10 +98,12 @@ public:
 
 private:
     void StoreOptions(const ConvOptions& options);
-    // The output step's first half: names the target (setting mName) or
-    // returns nothing when there is no destination and no source file.
+    void Detect();
+    // The output step: mName from the namer, or from the source name.
+    void NameOutput(const OutputNamer& namer, std::string_view suffix);
+    // The file-writing output step: the target path, or nothing when there
+    // is no destination and no source file; the namer it gives names it.
     std::optional<std::filesystem::path> ChooseTarget(const Destination& destination, std::string_view suffix);
-    // The output step's last half: writes and returns mName, or "".
     std::string WriteTarget(const std::filesystem::path& target, std::string_view text);
 };
 

@@ -4,7 +4,6 @@
 
 #include <unicode/ucsdet.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace servoloom {
@@ -45,13 +44,11 @@ std::string DetectLegacyJapanese(std::string_view bytes) {
 }  // namespace
 
 std::string GuessClipEncoding(std::string_view bytes) {
-    if (!IsValidUtf8(bytes)) return DetectLegacyJapanese(bytes);
-    // ISO-2022-JP is seven-bit and so always valid UTF-8 too; seven-bit text
-    // with escape sequences is left to the detector.
-    const bool sevenBit =
-        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (sevenBit && bytes.find('\x1B') != std::string_view::npos) return DetectLegacyJapanese(bytes);
-    return "UTF-8";
+    // Valid UTF-8 is UTF-8, escape sequences or not: seven-bit ISO-2022-JP
+    // would pass as UTF-8 too, but guessing it there can turn a UTF-8 clip
+    // into other characters.
+    if (IsValidUtf8(bytes)) return "UTF-8";
+    return DetectLegacyJapanese(bytes);
 }
 
 std::string DecodeClipText(std::string_view bytes) {

@@ -49,7 +49,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view word) {
 // Every occurrence, left to right, the search ignoring letter case.
 std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::string_view to) {
     std::string out;
-    ReserveText(out, text.size() + text.size() / 8);
+    out.reserve(text.size() + text.size() / 8);
     std::size_t pos = 0;
     for (std::size_t hit = FindNoCase(text, from); hit != std::string_view::npos; hit = FindNoCase(text, from, pos)) {
         out.append(text.substr(pos, hit - pos));
@@ -64,7 +64,7 @@ std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::
 // repeating "two blanks -> one" until none remain, in one pass.
 std::string SingleBlanks(std::string_view text) {
     std::string out;
-    ReserveText(out, text.size());
+    out.reserve(text.size());
     for (char c : text) {
         if (c == '\t') c = ' ';
         if (c == ' ' && !out.empty() && out.back() == ' ') continue;
@@ -93,7 +93,7 @@ class GroupRunJoiner {
 public:
     GroupRunJoiner(std::size_t expectedSize, std::vector<int>* sourceLines) : mSourceLines(sourceLines) {
         for (int g = 0; g < kGroupCount; ++g) mRows[g] = std::string(kStartRows[g]);
-        ReserveText(mOut, expectedSize);
+        mOut.reserve(expectedSize);
     }
 
     void Line(std::string_view raw, int lineNumber) {
@@ -172,7 +172,7 @@ std::string FillLastKnownValues(std::string_view joined) {
     std::array<std::string, kServoCount> last;
     for (int c = 0; c < kServoCount; ++c) last[c] = std::string(kStartValues[c]);
     std::string out;
-    ReserveText(out, joined.size() + joined.size() / 4);
+    out.reserve(joined.size() + joined.size() / 4);
     for (std::string_view piece : Split(joined, kCRLF)) {
         if (ContainsNoCase(piece, "MOVE G24,")) {
             const std::vector<std::string_view> fields = LeadingFields(piece, ',', kServoCount + 1);
@@ -223,7 +223,6 @@ std::string SimRobotMotionClass::ArrangeRoboBasicData(std::string_view text, std
 
 void SimRobotMotionClass::SetRoboBasicMotionData(std::string_view text) {
     mMotion.reserve(mMotion.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 2);
-    AdviseHugePages(mMotion.data(), mMotion.capacity() * sizeof(SimRobotFrameClass));
     mMotion.emplace_back();
     for (std::string_view line : Split(text, kCRLF)) {
         if (ContainsNoCase(line, "SPEED ")) {

@@ -43,12 +43,13 @@ int MoveSpeed(double interval, double step) {
 }
 
 // Frames = ((step div 9) x 9) x 1.6647 x SPEED^-0.9496, fraction dropped, at
-// least 1. A SPEED of 0 or below has no meaning and is read as the slowest.
+// least 1; like every conversion to an integer it stays within 32 bits. A
+// SPEED of 0 or below has no meaning and is read as the slowest.
 double MoveFrames(std::int64_t step, int speed) {
     const std::int64_t rounded = (step / 9) * 9;
     const double usedSpeed = speed < kSlowestSpeed ? kSlowestSpeed : speed;
-    const double frames = std::trunc(static_cast<double>(rounded) * 1.6647 * std::pow(usedSpeed, -0.9496));
-    return std::max(frames, 1.0);
+    const std::int32_t frames = ToInt32(static_cast<double>(rounded) * 1.6647 * std::pow(usedSpeed, -0.9496));
+    return std::max<double>(frames, 1.0);
 }
 
 double DelayFrames(double milliseconds) { return std::floor(milliseconds * kFramesPerSecond / 1000.0); }

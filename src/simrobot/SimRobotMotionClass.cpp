@@ -21,8 +21,12 @@ SimRobotMotionClass SimRobotMotionClass::FromFile(const std::filesystem::path& s
 }
 
 SimRobotMotionClass SimRobotMotionClass::FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes) {
+    if (!ContainsNoCase(PathToUtf8(srmFile.filename()), ".srm")) return {};
+    return FromSrmBytes(bytes);
+}
+
+SimRobotMotionClass SimRobotMotionClass::FromSrmBytes(std::string_view bytes) {
     SimRobotMotionClass motion;
-    if (!ContainsNoCase(PathToUtf8(srmFile.filename()), ".srm")) return motion;
     // Frame lines are ASCII; the bytes are taken as they are. Splitting at
     // every CR and LF and skipping empty pieces reads any line end, as
     // turning them all into CR LF first would, without copying the file.
@@ -54,16 +58,24 @@ void SimRobotMotionClass::SetSimRobotMotionData(std::string_view text) {
 
 std::string SimRobotMotionClass::GetSimRobotMotionData() const {
     std::string text;
-    ReserveText(text, mMotion.size() * 360);
+    text.reserve(mMotion.size() * 360);
     for (const SimRobotFrameClass& frame : mMotion) frame.AppendSimRobotMotionData(text);
     return text;
 }
 
 std::string SimRobotMotionClass::GetRoboBasicMotionData() {
     std::string clip;
-    ReserveText(clip, mMotion.size() * 120);
+    clip.reserve(mMotion.size() * 120);
     for (std::size_t i = 1; i < mMotion.size(); ++i) clip += mMotion[i].GetRoboBasicMotionData(mMotion[i - 1]);
     return clip;
+}
+
+std::string SimRobotMotionClass::MakeRoboBasicProgram(std::string_view sourceName, std::string_view clip) {
+    const std::string label = RemoveFirstNoCase(sourceName, ".srm");
+    std::string program = servoloom::MakeRoboBasicProgram(sourceName, kSimRobotDirectionRows,
+                                                          kSimRobotStandardPoseRows, label, clip);
+    NormalizeLineEndsInPlace(program, kCRLF);
+    return program;
 }
 
 std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip) {
@@ -79,9 +91,7 @@ std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& s
         destination ? *destination : srmFile.parent_path() / PathFromUtf8(label + ".bas");
     // The program is UTF-8 until it is written as Shift_JIS; a name that is
     // not UTF-8 is taken as Shift_JIS so that its bytes come back unchanged.
-    const std::string program = MakeRoboBasicProgram(FileNameText(srmFile), kSimRobotDirectionRows,
-                                                     kSimRobotStandardPoseRows, DecodeUtf8OrSjis(label), clip);
-    if (!DoWriteData(target, NormalizeLineEnds(program, kCRLF), true)) return {};
+    if (!DoWriteData(target, MakeRoboBasicProgram(FileNameText(srmFile), clip), true)) return {};
     return FileNameText(target);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-// A SimROBOT motion: an ordered list of key frames. It is read from a .srm
-// file or from a roboBASIC motion clip, and written as .srm text, as a
-// roboBASIC motion clip or as a complete roboBASIC program.
+// A SimROBOT motion: an ordered list of key frames. It is read from .srm
+// bytes or from a roboBASIC motion clip, and rendered as .srm text, as a
+// roboBASIC motion clip or as a complete roboBASIC program. It touches no
+// file; the file-writing entry points below are kept for the window and
+// the command line until both use the job.
 
 #include "simrobot/SimRobotFrameClass.h"
 
@@ -19,11 +21,8 @@ public:
     // No frames, SPEED 3 in force.
     SimRobotMotionClass();
 
-    // File form: the frames of a .srm file. A file whose name lacks ".srm"
-    // (letter case ignored) or that cannot be read gives no frames.
-    static SimRobotMotionClass FromFile(const std::filesystem::path& srmFile);
-    // File form with the bytes already read from `srmFile`.
-    static SimRobotMotionClass FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes);
+    // The frames of .srm bytes: one frame per non-empty line, any line end.
+    static SimRobotMotionClass FromSrmBytes(std::string_view bytes);
     // Text form: the motion of a roboBASIC clip, UTF-8 text. Always holds at
     // least the standing frame it starts from.
     static SimRobotMotionClass FromText(std::string_view clipText);
@@ -51,6 +50,19 @@ public:
     static std::string ArrangeMoveData(std::string_view text);
     // Clip bytes in a guessed Japanese encoding as UTF-8.
     static std::string ToUTF8(std::string_view text);
+
+    // The complete roboBASIC program of `clip` (UTF-8) for a motion read
+    // from the file named `sourceName`: the header quotes that name, the
+    // label is the name without its first ".srm" (letter case ignored).
+    static std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view clip);
+
+    // ---- file-writing entry points (go once the front ends use the job) --
+
+    // File form: the frames of a .srm file. A file whose name lacks ".srm"
+    // (letter case ignored) or that cannot be read gives no frames.
+    static SimRobotMotionClass FromFile(const std::filesystem::path& srmFile);
+    // File form with the bytes already read from `srmFile`.
+    static SimRobotMotionClass FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes);
 
     // Writes the roboBASIC program of `clip` beside `srmFile` as LABEL.bas,
     // LABEL being the file's name without its first ".srm". Returns the

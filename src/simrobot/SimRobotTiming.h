@@ -12,7 +12,8 @@ namespace servoloom {
 inline constexpr int kTimingFramesPerSecond = 33;
 
 // The frames a move of largest servo step `largestStep` takes at `speed`:
-// ((step div 9) x 9) x 1.6647 x speed^-0.9496, fraction dropped, at least 1.
+// ((step div 9) x 9) x 1.6647 x speed^-0.9496, fraction dropped, at least 1,
+// at most the 32-bit range.
 // A speed of 0 or below is read as the slowest, 1.
 double MoveFrames(std::int64_t largestStep, int speed);
 

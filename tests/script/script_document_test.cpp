@@ -76,21 +76,17 @@ TEST(ScriptDocument, UnreadableFileLeavesTheInitialState) {
     EXPECT_EQ(empty.Kind(), ScriptKind::Unknown);
 }
 
-TEST(DoCheckType, BeepsAndNamesTheExpectedDialect) {
-    RecordingPlatform platform;
-    ScopedPlatform scope(platform);
+TEST(DoCheckType, NamesTheExpectedDialect) {
     const Rs2PsClass rs = Rs2PsClass::FromText("This is roboScript file\nDo not edit this contents !\n", ConvOptions{});
+    const Rs2PsClass ps = Rs2PsClass::FromText("This is roboScripts file!\nDo not edit this contents!\n", ConvOptions{});
     const Rs2PsClass unknown = Rs2PsClass::FromText("hello", ConvOptions{});
 
-    EXPECT_TRUE(rs.DoCheckType(0));
-    EXPECT_EQ(platform.beeps, 0);
-    EXPECT_FALSE(rs.DoCheckType(1));
-    EXPECT_FALSE(unknown.DoCheckType(0));
-    EXPECT_FALSE(unknown.DoCheckType(6));  // another kind: beep, no message
-    EXPECT_EQ(platform.beeps, 3);
-    const std::vector<std::string> expected{"プログラミング・シミュレータのファイルでないかもしれません....",
-                                            "roboScriptのファイルでないかもしれません...."};
-    EXPECT_EQ(platform.messages, expected);
+    EXPECT_EQ(rs.DoCheckType(0), std::nullopt);
+    EXPECT_EQ(ps.DoCheckType(1), std::nullopt);
+    EXPECT_EQ(rs.DoCheckType(1), DiagCode::NotProgramSimulator);
+    EXPECT_EQ(ps.DoCheckType(0), DiagCode::NotRoboScript);
+    EXPECT_EQ(unknown.DoCheckType(0), DiagCode::NotRoboScript);
+    EXPECT_EQ(unknown.DoCheckType(6), DiagCode::NotScript);
 }
 
 TEST(OutputStep, NamesTheTargetBesideTheSource) {

@@ -43,13 +43,23 @@ TEST(ClipEncoding, GuessesTheJapaneseEncodings) {
         {"UTF-8", utf8},
         {"Shift_JIS", Utf8ToSjis(utf8)},
         {"EUC-JP", Encode("EUC-JP", utf8)},
-        {"ISO-2022-JP", Encode("ISO-2022-JP", utf8)},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.bytes, "") << c.charset;
         EXPECT_EQ(GuessClipEncoding(c.bytes), c.charset);
         EXPECT_EQ(SimRobotMotionClass::ToUTF8(c.bytes), utf8) << c.charset;
     }
+}
+
+TEST(ClipEncoding, ValidUtf8IsUtf8EvenWithEscapes) {
+    // Seven-bit ISO-2022-JP is valid UTF-8 too, and so is read as UTF-8:
+    // the detector is asked only about text that is not UTF-8.
+    const std::string iso = Encode("ISO-2022-JP", kJapaneseClip);
+    ASSERT_NE(iso.find('\x1B'), std::string::npos);
+    EXPECT_EQ(GuessClipEncoding(iso), "UTF-8");
+    EXPECT_EQ(SimRobotMotionClass::ToUTF8(iso), iso);
+    const std::string escapes = "' \x1B$B\x1B(B colour\r\nMOVE G24,100\r\n";
+    EXPECT_EQ(GuessClipEncoding(escapes), "UTF-8");
 }
 
 TEST(ClipEncoding, PlainAsciiAndByteOrderMarks) {
@@ -76,6 +86,8 @@ TEST(ClipEncoding, EveryEncodingGivesTheSameMotion) {
     const std::string expected = SimRobotMotionClass::FromText(utf8).GetSimRobotMotionData();
     ASSERT_EQ(SimRobotMotionClass::FromText(utf8).mMotion.size(), 3u);
     for (const std::string& bytes : {Utf8ToSjis(utf8), Encode("EUC-JP", utf8), Encode("ISO-2022-JP", utf8)}) {
+        // ISO-2022-JP is read as the UTF-8 it also is: its escapes stand
+        // only in comments, so the motion is the same.
         EXPECT_EQ(SimRobotMotionClass::FromClipBytes(bytes).GetSimRobotMotionData(), expected);
     }
 }

@@ -1,0 +1,79 @@
+// The three SimROBOT kinds as conversions: bytes in, Shift_JIS bytes and
+// diagnostics out.
+
+#include "core/Conversion.h"
+#include "core/ShiftJis.h"
+#include "core/Text.h"
+#include "simrobot/ClipEncoding.h"
+#include "simrobot/SimRobotMotionClass.h"
+
+namespace servoloom {
+
+namespace {
+
+std::string NameOutput(const ConversionInput& input, std::string_view stripped, std::string_view suffix) {
+    if (input.nameTarget) return input.nameTarget(suffix);
+    return RemoveFirstNoCase(input.sourceName, stripped) + std::string(suffix);
+}
+
+std::string Encoded(std::string text) {
+    if (EncodesAsItselfInSjis(text)) return text;
+    return Utf8ToSjis(text);
+}
+
+// The motion of a .srm input. Without ".srm" in its name a file holds no
+// motion (the window and the command line have always read it so); an
+// input without a name is read for what it holds.
+SimRobotMotionClass SrmMotion(const ConversionInput& input, std::vector<Diagnostic>& diagnostics) {
+    if (!input.sourceName.empty() && !ContainsNoCase(input.sourceName, ".srm")) {
+        diagnostics.push_back(MakeDiagnostic(DiagCode::NotSimRobotName, Severity::Warning));
+        return {};
+    }
+    return SimRobotMotionClass::FromSrmBytes(input.bytes);
+}
+
+}  // namespace
+
+ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, const ConvOptions&) {
+    ConversionResult result;
+    NameOutput(input, "", ".srm");
+    std::string text;
+    if (input.isText) {
+        text.assign(input.bytes);
+        ReplaceRawByteCarriers(text);
+    } else {
+        text = DecodeClipText(input.bytes);
+    }
+    SimRobotMotionClass motion;
+    motion.SetRoboBasicMotionData(SimRobotMotionClass::ArrangeRoboBasicData(text));
+    text = {};
+    result.output = Encoded(motion.GetSimRobotMotionData());
+    return result;
+}
+
+ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions&) {
+    ConversionResult result;
+    NameOutput(input, ".srm", ".txt");
+    SimRobotMotionClass motion = SrmMotion(input, result.diagnostics);
+    result.output = Encoded(motion.GetRoboBasicMotionData());
+    return result;
+}
+
+ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const ConvOptions&) {
+    ConversionResult result;
+    const std::string outputName = NameOutput(input, ".srm", ".bas");
+    SimRobotMotionClass motion = SrmMotion(input, result.diagnostics);
+    const std::string clip = motion.GetRoboBasicMotionData();
+    motion = {};
+    // The label comes from the source's name; input without a name takes
+    // the output's.
+    std::string sourceName = input.sourceName;
+    if (sourceName.empty()) sourceName = RemoveFirstNoCase(outputName, ".bas") + ".srm";
+    if (RemoveFirstNoCase(sourceName, ".srm").empty()) {
+        result.diagnostics.push_back(MakeDiagnostic(DiagCode::NameNotALabel, Severity::Warning));
+    }
+    result.output = Encoded(SimRobotMotionClass::MakeRoboBasicProgram(sourceName, clip));
+    return result;
+}
+
+}  // namespace servoloom
