@@ -1,0 +1,44 @@
+#include "ui/motion/FigureView.h"
+
+#include "ui/motion/RobotFigure.h"
+
+#include <QPainter>
+
+namespace servoloom {
+
+FigureView::FigureView(QWidget* parent) : QWidget(parent), mPose(PoseFigure(StandardPose())) {
+    setObjectName(QStringLiteral("FigureCV"));
+    setMinimumSize(300, 320);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FigureView::SetPose(const FigurePose& pose, const std::optional<FigurePose>& ghost) {
+    mPose = pose;
+    mGhost = ghost;
+    update();
+}
+
+void FigureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QRectF area = QRectF(rect()).adjusted(6, 24, -6, -6);
+    // The front view takes most of the room; the side view beside it.
+    const QRectF front(area.left(), area.top(), area.width() * 0.6, area.height());
+    const QRectF side(front.right(), area.top(), area.width() - front.width(), area.height());
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(QColor(100, 116, 139));
+    painter.drawText(QRectF(front.left(), 4, front.width(), 18), Qt::AlignCenter, tr("Front"));
+    painter.drawText(QRectF(side.left(), 4, side.width(), 18), Qt::AlignCenter, tr("Right side"));
+    painter.setPen(QPen(QColor(226, 232, 240), 1.0));
+    painter.drawLine(QPointF(side.left(), area.top()), QPointF(side.left(), area.bottom()));
+    RobotFigure::Paint(painter, front, mPose, FigureAngle::Front);
+    RobotFigure::Paint(painter, side.adjusted(4, 0, 0, 0), mPose, FigureAngle::Side);
+    if (mGhost) {
+        RobotFigure::Paint(painter, front, *mGhost, FigureAngle::Front, true);
+        RobotFigure::Paint(painter, side.adjusted(4, 0, 0, 0), *mGhost, FigureAngle::Side, true);
+    }
+}
+
+}  // namespace servoloom

@@ -1,0 +1,52 @@
+#pragma once
+
+// The curves of a motion: the 24 channels over time in four lanes, one a
+// servo group (G6A..G6D), each group in its own colour; the time axis in
+// seconds below and in frames above; the profile's limits and the frames
+// that break them; a ghost motion drawn over the original. One painter
+// function, so the motion view and the plot command draw the same picture.
+
+#include "motion/Profile.h"
+#include "ui/motion/MotionTrack.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QRectF>
+#include <QString>
+
+#include <bitset>
+
+class QPainter;
+
+namespace servoloom {
+
+struct PlotInput {
+    const MotionTrack* motion = nullptr;  // required
+    const MotionTrack* ghost = nullptr;   // drawn over the original when set
+    const Profile* profile = nullptr;     // limits marked when set
+    std::bitset<kChannelCount> hidden;    // channels left out
+    QString title;                        // above the curves, e.g. the file's name
+    QString ghostCaption;                 // names the ghost in the legend
+};
+
+class MotionPlot {
+    Q_DECLARE_TR_FUNCTIONS(MotionPlot)
+
+public:
+    // Everything but the time cursor, filling `area`.
+    static void Paint(QPainter& painter, const QRectF& area, const PlotInput& input);
+    // The time cursor at `time` (frames), over a picture painted by Paint.
+    static void PaintCursor(QPainter& painter, const QRectF& area, const PlotInput& input, double time);
+    // The time under the horizontal position `x`, clamped to the motion.
+    static double TimeAt(const QRectF& area, const PlotInput& input, double x);
+
+    static QColor GroupColor(int group);
+    static QColor ChannelColor(int channel);
+    static QString GroupName(int group);
+};
+
+// The frames of `track` whose given value of `channel` lies outside the
+// profile's range for it.
+std::vector<std::size_t> FramesOutsideLimits(const MotionTrack& track, const Profile& profile, int channel);
+
+}  // namespace servoloom

@@ -1,0 +1,503 @@
+#include "ui/motion/MotionView.h"
+
+#include "core/KindTable.h"
+#include "core/PathText.h"
+#include "ui/QtPaths.h"
+#include "ui/motion/CurveView.h"
+#include "ui/motion/FigureView.h"
+#include "ui/motion/MotionMessages.h"
+#include "ui/motion/RobotPose.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QSlider>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace servoloom {
+
+namespace {
+
+constexpr int kSliderSteps = 10;  // slider positions a frame
+constexpr double kSpeeds[] = {0.25, 0.5, 1.0, 2.0, 4.0};
+
+bool SameRequest(const GhostRequest& a, const GhostRequest& b) {
+    const ConvOptions& x = a.options;
+    const ConvOptions& y = b.options;
+    return a.kind == b.kind && x.mConvSpeed == y.mConvSpeed && x.mMotorSpeed == y.mMotorSpeed &&
+           x.mConvDir == y.mConvDir && x.mDir == y.mDir && x.mMoveGroup == y.mMoveGroup &&
+           x.mConvDelay == y.mConvDelay && x.mDelayRatio == y.mDelayRatio;
+}
+
+QIcon Swatch(const QColor& color) {
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(1, 4, 12, 6), 3, 3);
+    return QIcon(pixmap);
+}
+
+std::optional<std::filesystem::path> DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr) return std::nullopt;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile()) return PathFromQString(url.toLocalFile());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MotionView"));
+    setWindowTitle(tr("Motion view"));
+    setAcceptDrops(true);
+    resize(1240, 720);
+
+    mCurves = new CurveView;
+    mCurves->SetPlaceholder(tr("Drop a motion file here, or choose File > Open."));
+    mFigure = new FigureView;
+    mChannels = BuildChannelTree();
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(mFigure);
+    splitter->addWidget(mCurves);
+    splitter->addWidget(mChannels);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(2, 0);
+    splitter->setSizes({400, 680, 180});
+
+    mWarnings = new QListWidget;
+    mWarnings->setObjectName(QStringLiteral("WarningList"));
+    mWarnings->setMaximumHeight(84);
+    mWarnings->hide();
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(BuildTransport());
+    layout->addWidget(mWarnings);
+    setCentralWidget(central);
+
+    mSummary = new QLabel;
+    mSummary->setObjectName(QStringLiteral("SummaryST"));
+    statusBar()->addWidget(mSummary, 1);
+    BuildMenus();
+
+    mTimer.setTimerType(Qt::PreciseTimer);
+    mTimer.setInterval(15);
+    connect(&mTimer, &QTimer::timeout, this, &MotionView::Tick);
+    connect(mCurves, &CurveView::CursorMoved, this, [this](double time) {
+        Pause();
+        SetTime(time);
+    });
+    UpdatePlot();
+    UpdateTimeControls();
+}
+
+MotionView::~MotionView() = default;
+
+void MotionView::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* open = file->addAction(tr("&Open..."), this, &MotionView::ChooseFile);
+    open->setObjectName(QStringLiteral("ViewOpen"));
+    open->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("ViewClose"));
+    close->setShortcut(QKeySequence::Close);
+
+    QMenu* play = menuBar()->addMenu(tr("&Playback"));
+    const auto item = [&](const char* name, const QString& caption, const QKeySequence& key, auto slot) {
+        QAction* action = play->addAction(caption, this, slot);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+    };
+    item("ViewPlay", tr("Play / Pause"), QKeySequence(Qt::Key_Space), [this] { IsPlaying() ? Pause() : Play(); });
+    item("ViewNext", tr("Next frame"), QKeySequence(Qt::Key_Period), &MotionView::StepForward);
+    item("ViewPrevious", tr("Previous frame"), QKeySequence(Qt::Key_Comma), &MotionView::StepBack);
+    item("ViewStart", tr("To the start"), QKeySequence(Qt::Key_Home), [this] {
+        Pause();
+        SetTime(mTrack.StartTime());
+    });
+    item("ViewEnd", tr("To the end"), QKeySequence(Qt::Key_End), [this] {
+        Pause();
+        SetTime(mTrack.EndTime());
+    });
+}
+
+QWidget* MotionView::BuildTransport() {
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const char* name, QStyle::StandardPixmap icon, const QString& tip) {
+        auto* b = new QToolButton;
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(tip);
+        b->setAutoRaise(true);
+        row->addWidget(b);
+        return b;
+    };
+    QToolButton* back = button("StepBackPB", QStyle::SP_MediaSeekBackward, tr("Previous frame"));
+    mPlayButton = button("PlayPB", QStyle::SP_MediaPlay, tr("Play"));
+    QToolButton* forward = button("StepForwardPB", QStyle::SP_MediaSeekForward, tr("Next frame"));
+    connect(back, &QToolButton::clicked, this, &MotionView::StepBack);
+    connect(forward, &QToolButton::clicked, this, &MotionView::StepForward);
+    connect(mPlayButton, &QToolButton::clicked, this, [this] { IsPlaying() ? Pause() : Play(); });
+
+    mSlider = new QSlider(Qt::Horizontal);
+    mSlider->setObjectName(QStringLiteral("TimeSlider"));
+    connect(mSlider, &QSlider::valueChanged, this, [this](int value) {
+        if (mSlider->isSliderDown()) Pause();
+        SetTime(mTrack.StartTime() + static_cast<double>(value) / kSliderSteps);
+    });
+    row->addWidget(mSlider, 1);
+
+    mTimeLabel = new QLabel;
+    mTimeLabel->setObjectName(QStringLiteral("TimeST"));
+    mTimeLabel->setMinimumWidth(300);
+    row->addWidget(mTimeLabel);
+    row->addSpacing(12);
+
+    row->addWidget(new QLabel(tr("Speed:")));
+    mSpeedChoice = new QComboBox;
+    mSpeedChoice->setObjectName(QStringLiteral("SpeedPM"));
+    for (double speed : kSpeeds) mSpeedChoice->addItem(tr("%1x").arg(speed), speed);
+    mSpeedChoice->setCurrentIndex(2);
+    connect(mSpeedChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SetSpeed(mSpeedChoice->itemData(index).toDouble()); });
+    row->addWidget(mSpeedChoice);
+
+    row->addSpacing(16);
+    mGhostCheck = new QCheckBox(tr("Ghost of the conversion"));
+    mGhostCheck->setObjectName(QStringLiteral("GhostCB"));
+    mGhostCheck->setToolTip(tr("Draws the motion as the conversion chosen in the main window would write it, "
+                               "dashed over the original"));
+    connect(mGhostCheck, &QCheckBox::toggled, this, &MotionView::SetGhostShown);
+    row->addWidget(mGhostCheck);
+    mGhostLabel = new QLabel;
+    mGhostLabel->setObjectName(QStringLiteral("GhostST"));
+    mGhostLabel->setMinimumWidth(160);
+    row->addWidget(mGhostLabel);
+    return bar;
+}
+
+QTreeWidget* MotionView::BuildChannelTree() {
+    auto* tree = new QTreeWidget;
+    tree->setObjectName(QStringLiteral("ChannelTree"));
+    tree->setHeaderLabel(tr("Channels"));
+    tree->setMinimumWidth(170);
+    tree->setRootIsDecorated(true);
+    for (int g = 0; g < 4; ++g) {
+        auto* group = new QTreeWidgetItem(tree, {MotionPlot::GroupName(g)});
+        group->setFlags(group->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+        group->setIcon(0, Swatch(MotionPlot::GroupColor(g)));
+        for (int i = 0; i < 6; ++i) {
+            const int c = g * 6 + i;
+            auto* item = new QTreeWidgetItem(group, {QStringLiteral("%1  %2").arg(c).arg(QString::fromStdString(ChannelName(c)))});
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, Qt::Checked);
+            item->setIcon(0, Swatch(MotionPlot::ChannelColor(c)));
+            item->setData(0, Qt::UserRole, c);
+        }
+        group->setExpanded(true);
+    }
+    connect(tree, &QTreeWidget::itemChanged, this, &MotionView::ChannelItemChanged);
+    return tree;
+}
+
+void MotionView::ChannelItemChanged(QTreeWidgetItem* item) {
+    const QVariant channel = item->data(0, Qt::UserRole);
+    if (!channel.isValid()) return;  // a group: its children report themselves
+    const bool hidden = item->checkState(0) == Qt::Unchecked;
+    const std::size_t c = static_cast<std::size_t>(channel.toInt());
+    if (mHidden[c] == hidden) return;
+    mHidden[c] = hidden;
+    UpdatePlot();
+}
+
+void MotionView::SetChannelVisible(int channel, bool visible) {
+    if (channel < 0 || channel >= kChannelCount) return;
+    QTreeWidgetItem* item = mChannels->topLevelItem(channel / 6)->child(channel % 6);
+    item->setCheckState(0, visible ? Qt::Checked : Qt::Unchecked);
+}
+
+void MotionView::ChooseFile() {
+    const QString name = QFileDialog::getOpenFileName(
+        this, tr("Open a motion"), mFile && !mFile->path.empty() ? PathToQString(mFile->path.parent_path()) : QString(),
+        tr("Motions (*.rsf *.bas *.srm *.txt);;All files (*)"));
+    if (!name.isEmpty()) Open(PathFromQString(name));
+}
+
+bool MotionView::Open(const std::filesystem::path& path) {
+    std::vector<Diagnostic> problems;
+    std::optional<MotionFile> file = LoadMotionFile(path, problems);
+    if (!file) {
+        ShowError(tr("%1: %2")
+                      .arg(PathToQString(path.filename()))
+                      .arg(problems.empty() ? tr("The file cannot be read") : MotionMessages::Describe(problems.front())));
+        return false;
+    }
+    ShowMotion(std::move(*file));
+    return true;
+}
+
+void MotionView::ShowMotion(MotionFile file) {
+    Pause();
+    mFile = std::move(file);
+    mTrack = MotionTrack(mFile->motion);
+    mGhostRequest.reset();
+    mGhost.reset();
+    mGhostTrack = MotionTrack();
+    const QString name = mFile->path.empty() ? QString::fromStdString(mFile->motion.name)
+                                             : PathToQString(mFile->path.filename());
+    setWindowTitle(tr("%1 - Motion view").arg(name));
+    mSummary->setText(tr("%1  %2, %3 frames, %4 s")
+                          .arg(name, MotionMessages::FormatName(mFile->motion.format))
+                          .arg(mTrack.FrameCount())
+                          .arg(QString::number(mFile->motion.Duration() / kFramesPerSecond, 'f', 2)));
+    ShowDiagnostics();
+    RefreshGhost();
+    UpdatePlot();
+    mTime = -1.0;  // so that SetTime updates everything
+    SetTime(mTrack.StartTime());
+}
+
+void MotionView::ShowDiagnostics() {
+    mWarnings->clear();
+    if (mFile) {
+        for (const Diagnostic& d : mFile->motion.diagnostics) mWarnings->addItem(MotionMessages::Describe(d));
+    }
+    mWarnings->setVisible(mWarnings->count() > 0);
+}
+
+void MotionView::ShowError(const QString& text) {
+    mWarnings->clear();
+    mWarnings->addItem(text);
+    mWarnings->item(0)->setForeground(QColor(185, 28, 28));
+    mWarnings->show();
+    if (!mFile) mSummary->setText(text);
+}
+
+void MotionView::SetGhostSource(GhostSource source) {
+    mGhostSource = std::move(source);
+    mGhostRequest.reset();
+    RefreshGhost();
+}
+
+void MotionView::SetGhostShown(bool shown) {
+    if (mGhostCheck->isChecked() != shown) mGhostCheck->setChecked(shown);  // comes back here
+    if (mGhostShown == shown) return;
+    mGhostShown = shown;
+    RefreshGhost();
+}
+
+void MotionView::RefreshGhost() {
+    const std::optional<GhostRequest> request =
+        mGhostShown && mGhostSource && mFile && !mFile->bytes.empty() ? mGhostSource() : std::nullopt;
+    if (!request) {
+        const bool had = mGhost.has_value();
+        mGhostRequest.reset();
+        mGhost.reset();
+        mGhostTrack = MotionTrack();
+        mGhostLabel->setText(mGhostShown && mFile && (!mGhostSource || mFile->bytes.empty())
+                                 ? tr("no conversion to show")
+                                 : QString());
+        if (had) {
+            UpdatePlot();
+            UpdatePose();
+        }
+        return;
+    }
+    if (mGhostRequest && SameRequest(*mGhostRequest, *request)) return;
+    mGhostRequest = request;
+    const KindRow& row = RowOf(request->kind);
+    const QString kind = tr("kind %1 (%2)").arg(row.number).arg(QString::fromUtf8(row.cliWord.data(), static_cast<qsizetype>(row.cliWord.size())));
+    GhostResult result = ConvertForGhost(*mFile, *request);
+    if (result.motion) {
+        mGhost = std::move(result.motion);
+        mGhostTrack = MotionTrack(*mGhost);
+        mGhostCaption = tr("ghost: %1").arg(kind);
+        mGhostLabel->setText(kind);
+        mGhostLabel->setToolTip(QString());
+    } else {
+        mGhost.reset();
+        mGhostTrack = MotionTrack();
+        mGhostLabel->setText(tr("%1 does not take this file").arg(kind));
+        QStringList reasons;
+        for (const Diagnostic& d : result.diagnostics) reasons.append(MotionMessages::Describe(d));
+        mGhostLabel->setToolTip(reasons.join(QLatin1Char('\n')));
+    }
+    UpdatePlot();
+    UpdatePose();
+}
+
+void MotionView::SetProfile(const Profile& profile) {
+    mProfile = profile;
+    UpdatePlot();
+}
+
+void MotionView::UpdatePlot() {
+    if (!mFile) {
+        mCurves->SetInput(PlotInput{});
+        return;
+    }
+    mPlotInput = PlotInput{};
+    mPlotInput.motion = &mTrack;
+    mPlotInput.ghost = mGhost ? &mGhostTrack : nullptr;
+    mPlotInput.profile = &mProfile;
+    mPlotInput.hidden = mHidden;
+    mPlotInput.title = mFile->path.empty() ? QString::fromStdString(mFile->motion.name)
+                                           : PathToQString(mFile->path.filename());
+    mPlotInput.ghostCaption = mGhostCaption;
+    mCurves->SetInput(mPlotInput);
+}
+
+void MotionView::SetTime(double time) {
+    const double start = mTrack.StartTime();
+    const double end = mTrack.EndTime();
+    time = std::isfinite(time) ? std::clamp(time, start, std::max(start, end)) : start;
+    if (time == mTime) return;
+    mTime = time;
+    mCurves->SetCursorTime(time);
+    UpdatePose();
+    UpdateTimeControls();
+}
+
+void MotionView::UpdatePose() {
+    const MotionFormat format = mFile ? mFile->motion.format : MotionFormat::Unknown;
+    const FigurePose pose = PoseFigure(ToClipDirections(mTrack.PoseAt(mTime), format));
+    std::optional<FigurePose> ghost;
+    if (mGhost && mGhostTrack.FrameCount() > 0) {
+        ghost = PoseFigure(ToClipDirections(mGhostTrack.PoseAt(mTime), mGhost->format));
+    }
+    mFigure->SetPose(pose, ghost);
+}
+
+void MotionView::UpdateTimeControls() {
+    const double span = std::max(0.0, mTrack.EndTime() - mTrack.StartTime());
+    const int steps = static_cast<int>(std::min(span * kSliderSteps, 2.0e9));
+    {
+        const QSignalBlocker block(mSlider);
+        mSlider->setRange(0, steps);
+        mSlider->setValue(static_cast<int>(std::lround(std::min((mTime - mTrack.StartTime()) * kSliderSteps, 2.0e9))));
+    }
+    mSlider->setEnabled(mFile.has_value());
+    const std::size_t frame = mTrack.FrameCount() == 0 ? 0 : mTrack.FrameAt(mTime) + 1;
+    mTimeLabel->setText(tr("%1 s / %2 s   frame %3   key frame %4 of %5")
+                            .arg(QString::number(mTime / kFramesPerSecond, 'f', 2))
+                            .arg(QString::number(mTrack.EndTime() / kFramesPerSecond, 'f', 2))
+                            .arg(QString::number(mTime, 'f', 0))
+                            .arg(frame)
+                            .arg(mTrack.FrameCount()));
+    mPlayButton->setIcon(style()->standardIcon(IsPlaying() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    mPlayButton->setToolTip(IsPlaying() ? tr("Pause") : tr("Play"));
+}
+
+void MotionView::Play() {
+    if (!mFile || mTrack.FrameCount() < 2 || IsPlaying()) return;
+    if (mTime >= mTrack.EndTime()) SetTime(mTrack.StartTime());
+    mPlayFrom = mTime;
+    mClock.start();
+    mTimer.start();
+    UpdateTimeControls();
+}
+
+void MotionView::Pause() {
+    if (!IsPlaying()) return;
+    mTimer.stop();
+    UpdateTimeControls();
+}
+
+void MotionView::Tick() {
+    // From the clock, not from the ticks: a late tick never slows the motion.
+    const double elapsed = static_cast<double>(mClock.nsecsElapsed()) / 1e9;
+    const double time = mPlayFrom + elapsed * mSpeed * kFramesPerSecond;
+    if (time >= mTrack.EndTime()) {
+        SetTime(mTrack.EndTime());
+        Pause();
+        return;
+    }
+    SetTime(time);
+}
+
+void MotionView::SetSpeed(double speed) {
+    if (!(speed > 0.0)) return;
+    if (IsPlaying()) {
+        mPlayFrom = mTime;
+        mClock.restart();
+    }
+    mSpeed = speed;
+    for (int i = 0; i < mSpeedChoice->count(); ++i) {
+        if (mSpeedChoice->itemData(i).toDouble() == speed) {
+            const QSignalBlocker block(mSpeedChoice);
+            mSpeedChoice->setCurrentIndex(i);
+        }
+    }
+}
+
+void MotionView::StepForward() {
+    Pause();
+    if (mTrack.FrameCount() == 0) return;
+    std::size_t i = mTrack.FrameAt(mTime);
+    while (i < mTrack.FrameCount() && mTrack.Time(i) <= mTime) ++i;
+    SetTime(i < mTrack.FrameCount() ? mTrack.Time(i) : mTrack.EndTime());
+}
+
+void MotionView::StepBack() {
+    Pause();
+    if (mTrack.FrameCount() == 0) return;
+    std::size_t i = mTrack.FrameAt(mTime);
+    while (i > 0 && mTrack.Time(i) >= mTime) --i;
+    SetTime(mTrack.Time(i));
+}
+
+void MotionView::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MotionView::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MotionView::dropEvent(QDropEvent* event) {
+    if (const std::optional<std::filesystem::path> file = DroppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+        Open(*file);
+    }
+}
+
+void MotionView::changeEvent(QEvent* event) {
+    // The user may have chosen another kind or other options in the main
+    // window meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshGhost();
+    QMainWindow::changeEvent(event);
+}
+
+void MotionView::closeEvent(QCloseEvent* event) {
+    Pause();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace servoloom

@@ -1,0 +1,139 @@
+#pragma once
+
+// The motion view: a second window that shows what a motion file makes the
+// robot do before anything is converted. The curves of the 24 channels,
+// a time cursor that plays, pauses and steps, the robot posed at the
+// cursor, the profile's limits, and, over the original, the ghost of the
+// motion as the conversion chosen in the main window would write it. A
+// file dropped on the window is shown.
+
+#include "motion/Profile.h"
+#include "ui/motion/MotionFile.h"
+#include "ui/motion/MotionPlot.h"
+#include "ui/motion/MotionTrack.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <bitset>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QSlider;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace servoloom {
+
+class CurveView;
+class FigureView;
+
+class MotionView : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // What the main window would convert with right now; nothing when it
+    // offers no conversion.
+    using GhostSource = std::function<std::optional<GhostRequest>()>;
+
+    explicit MotionView(QWidget* parent = nullptr);
+    ~MotionView() override;
+
+    // Reads and shows a file. False when it cannot be read; the window
+    // then says why and keeps what it showed.
+    bool Open(const std::filesystem::path& path);
+    // Shows a motion, with the bytes it was read from (empty when it was
+    // not read from a file: no ghost then).
+    void ShowMotion(MotionFile file);
+    const MotionFile* File() const { return mFile ? &*mFile : nullptr; }
+    const MotionTrack& Track() const { return mTrack; }
+
+    void SetGhostSource(GhostSource source);
+    void SetGhostShown(bool shown);
+    // Runs the main window's conversion again when its choice changed.
+    void RefreshGhost();
+    const MotionTrack* GhostTrack() const { return mGhost ? &mGhostTrack : nullptr; }
+
+    void SetProfile(const Profile& profile);
+
+    double Time() const { return mTime; }
+    void SetTime(double time);
+    // The servo values at the cursor, as the file writes them.
+    ServoValues PoseValues() const { return mTrack.PoseAt(mTime); }
+
+    void Play();
+    void Pause();
+    bool IsPlaying() const { return mTimer.isActive(); }
+    // To the next or previous frame of the motion.
+    void StepForward();
+    void StepBack();
+    // Motion seconds per wall-clock second.
+    void SetSpeed(double speed);
+    double Speed() const { return mSpeed; }
+
+    void SetChannelVisible(int channel, bool visible);
+    bool IsChannelVisible(int channel) const { return !mHidden[static_cast<std::size_t>(channel)]; }
+
+    FigureView* Figure() const { return mFigure; }
+    CurveView* Curves() const { return mCurves; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    QWidget* BuildTransport();
+    QTreeWidget* BuildChannelTree();
+    void ChooseFile();
+    void Tick();
+    void UpdatePlot();
+    void UpdatePose();
+    void UpdateTimeControls();
+    void ShowDiagnostics();
+    void ChannelItemChanged(QTreeWidgetItem* item);
+    void ShowError(const QString& text);
+
+    std::optional<MotionFile> mFile;
+    MotionTrack mTrack;
+    Profile mProfile;
+    std::bitset<kChannelCount> mHidden;
+
+    GhostSource mGhostSource;
+    std::optional<GhostRequest> mGhostRequest;  // the request the ghost was made with
+    std::optional<Motion> mGhost;
+    MotionTrack mGhostTrack;
+    bool mGhostShown = false;
+    QString mGhostCaption;
+
+    PlotInput mPlotInput;
+    double mTime = 0.0;
+    double mSpeed = 1.0;
+    QTimer mTimer;
+    QElapsedTimer mClock;
+    double mPlayFrom = 0.0;
+
+    CurveView* mCurves = nullptr;
+    FigureView* mFigure = nullptr;
+    QTreeWidget* mChannels = nullptr;
+    QToolButton* mPlayButton = nullptr;
+    QSlider* mSlider = nullptr;
+    QLabel* mTimeLabel = nullptr;
+    QComboBox* mSpeedChoice = nullptr;
+    QCheckBox* mGhostCheck = nullptr;
+    QLabel* mGhostLabel = nullptr;
+    QListWidget* mWarnings = nullptr;
+    QLabel* mSummary = nullptr;
+};
+
+}  // namespace servoloom

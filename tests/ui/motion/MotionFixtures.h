@@ -1,0 +1,30 @@
+#pragma once
+
+// Motions built by hand for the view's tests.
+
+#include "motion/Motion.h"
+#include "ui/motion/MotionTrack.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace servoloom::fixtures {
+
+// Frames at the given times, every channel at the standard pose except the
+// changes given per frame as {channel, value}.
+inline Motion MakeMotion(std::initializer_list<std::pair<double, std::initializer_list<std::pair<int, double>>>> frames,
+                         MotionFormat format = MotionFormat::RoboBasicClip) {
+    Motion motion;
+    motion.format = format;
+    motion.name = "hand.txt";
+    for (const auto& [time, changes] : frames) {
+        MotionFrame frame;
+        frame.time = time;
+        for (std::size_t c = 0; c < kChannelCount; ++c) frame.values[c] = StandardPose()[c];
+        for (const auto& [channel, value] : changes) frame.values[static_cast<std::size_t>(channel)] = value;
+        motion.frames.push_back(frame);
+    }
+    return motion;
+}
+
+}  // namespace servoloom::fixtures

@@ -1,0 +1,234 @@
+// The motion view as a user meets it: a motion shown, the cursor posing
+// the figure, play, pause and step, channels hidden and shown, files opened
+// and dropped, and the ghost of the main window's conversion.
+
+#include "MotionFixtures.h"
+
+#include "core/KindTable.h"
+#include "ui/QtPaths.h"
+#include "ui/motion/CurveView.h"
+#include "ui/motion/FigureView.h"
+#include "ui/motion/MotionView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <filesystem>
+
+using namespace servoloom;
+using namespace servoloom::fixtures;
+
+namespace {
+
+const std::filesystem::path kExamples = SERVOLOOM_EXAMPLES;
+
+// LUpperArm goes from hanging (30) to straight out (100) and back.
+MotionFile ArmRaise() {
+    MotionFile file;
+    file.motion = MakeMotion({{0, {}}, {10, {{7, 60}}}, {30, {{7, 100}}}, {60, {}}});
+    return file;
+}
+
+const Limb& LeftUpperArm(const FigurePose& pose) {
+    for (const Limb& limb : pose.limbs) {
+        if (limb.part == LimbPart::UpperArm && limb.left) return limb;
+    }
+    qFatal("no left upper arm");
+}
+
+// How far the left upper arm points out from the body, 0 hanging, 1 level.
+double ArmOut(const MotionView& view) {
+    const Limb& arm = LeftUpperArm(view.Figure()->Pose());
+    return (arm.to.x - arm.from.x) / figure::kUpperArm;
+}
+
+void Drop(QWidget& target, const std::filesystem::path& file) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(PathToQString(file))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+}  // namespace
+
+class MotionViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsAMotion() {
+        MotionView view;
+        view.ShowMotion(ArmRaise());
+        QCOMPARE(view.Track().FrameCount(), std::size_t{4});
+        QVERIFY(view.windowTitle().contains(QLatin1String("hand.txt")));
+        QCOMPARE(view.Time(), 0.0);
+        auto* slider = view.findChild<QSlider*>(QStringLiteral("TimeSlider"));
+        QVERIFY(slider->isEnabled());
+        QCOMPARE(slider->maximum(), 600);  // tenths of a frame
+        QVERIFY(view.findChild<QLabel*>(QStringLiteral("SummaryST"))->text().contains(QLatin1String("4 frames")));
+    }
+
+    void cursorPosesTheFigure() {
+        MotionView view;
+        view.ShowMotion(ArmRaise());
+        QVERIFY(ArmOut(view) < 0.4);
+        view.SetTime(30);
+        QVERIFY(ArmOut(view) > 0.99);
+        QCOMPARE(view.Curves()->CursorTime(), 30.0);
+        QCOMPARE(view.PoseValues()[7], 100.0);
+        // Halfway between two frames the servo is halfway.
+        view.SetTime(20);
+        QCOMPARE(view.PoseValues()[7], 80.0);
+        // The slider and a click on the curves move the cursor too.
+        view.findChild<QSlider*>(QStringLiteral("TimeSlider"))->setValue(300);
+        QCOMPARE(view.Time(), 30.0);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::mouseClick(view.Curves(), Qt::LeftButton, {}, QPoint(view.Curves()->width() / 2, 100));
+        QVERIFY(view.Time() > 15 && view.Time() < 45);
+    }
+
+    void stepsFromFrameToFrame() {
+        MotionView view;
+        view.ShowMotion(ArmRaise());
+        const double expected[] = {10, 30, 60, 60};
+        for (double time : expected) {
+            view.StepForward();
+            QCOMPARE(view.Time(), time);
+        }
+        view.SetTime(20);
+        view.StepBack();
+        QCOMPARE(view.Time(), 10.0);
+        view.StepBack();
+        view.StepBack();
+        QCOMPARE(view.Time(), 0.0);
+    }
+
+    void playsToTheEndAndPauses() {
+        MotionView view;
+        view.ShowMotion(ArmRaise());
+        view.SetSpeed(4.0);
+        auto* play = view.findChild<QToolButton*>(QStringLiteral("PlayPB"));
+        play->click();
+        QVERIFY(view.IsPlaying());
+        // 60 frames at four times 33 frames a second: under half a second.
+        QTRY_VERIFY_WITH_TIMEOUT(!view.IsPlaying(), 5000);
+        QCOMPARE(view.Time(), 60.0);
+        // Playing again from the end starts over; pausing keeps the place.
+        play->click();
+        QVERIFY(view.IsPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(view.Time() > 0.0 && view.Time() < 60.0, 2000);
+        play->click();
+        QVERIFY(!view.IsPlaying());
+        const double paused = view.Time();
+        QTest::qWait(100);
+        QCOMPARE(view.Time(), paused);
+    }
+
+    void movingTheCursorKeepsTheCurves() {
+        MotionView view;
+        view.ShowMotion(ArmRaise());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.Curves()->repaint();
+        const int painted = view.Curves()->CurvePaintCount();
+        QVERIFY(painted > 0);
+        for (int t = 0; t <= 60; t += 5) {
+            view.SetTime(t);
+            view.Curves()->repaint();
+        }
+        QCOMPARE(view.Curves()->CurvePaintCount(), painted);
+        view.SetChannelVisible(7, false);
+        view.Curves()->repaint();
+        QCOMPARE(view.Curves()->CurvePaintCount(), painted + 1);
+    }
+
+    void channelsHideAndShow() {
+        MotionView view;
+        view.ShowMotion(ArmRaise());
+        auto* tree = view.findChild<QTreeWidget*>(QStringLiteral("ChannelTree"));
+        QCOMPARE(tree->topLevelItemCount(), 4);
+        tree->topLevelItem(1)->child(1)->setCheckState(0, Qt::Unchecked);
+        QVERIFY(!view.IsChannelVisible(7));
+        QVERIFY(view.IsChannelVisible(6));
+        // A group's box hides or shows its six channels at once.
+        tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        for (int c = 0; c < 6; ++c) QVERIFY(!view.IsChannelVisible(c));
+        tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        for (int c = 0; c < 6; ++c) QVERIFY(view.IsChannelVisible(c));
+        view.SetChannelVisible(7, true);
+        QCOMPARE(tree->topLevelItem(1)->child(1)->checkState(0), Qt::Checked);
+        QCOMPARE(tree->topLevelItem(1)->checkState(0), Qt::Checked);
+    }
+
+    void opensFilesAndTakesDrops() {
+        MotionView view;
+        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        QCOMPARE(view.File()->motion.format, MotionFormat::RoboScript);
+        QVERIFY(view.Track().FrameCount() > 10);
+        QVERIFY(view.windowTitle().contains(QLatin1String("walk.rsf")));
+        // The standard pose of the script stands the figure upright.
+        QVERIFY(ArmOut(view) < 0.4);
+
+        auto* warnings = view.findChild<QListWidget*>(QStringLiteral("WarningList"));
+        QVERIFY(!view.Open(kExamples / "no such file.rsf"));
+        QVERIFY(!warnings->isHidden());
+        QCOMPARE(view.File()->path, kExamples / "walk.rsf");
+
+        Drop(view, kExamples / "step.srm");
+        QCOMPARE(view.File()->path, kExamples / "step.srm");
+        QCOMPARE(view.File()->motion.format, MotionFormat::SimRobot);
+        QCOMPARE(view.Time(), view.Track().StartTime());
+    }
+
+    void ghostShowsTheChosenConversion() {
+        MotionView view;
+        GhostRequest request{ConvType::RoboScriptToProgramSimulator, DefaultOptionsFor(ConvType::RoboScriptToProgramSimulator)};
+        view.SetGhostSource([&] { return std::optional<GhostRequest>(request); });
+        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        QVERIFY(view.GhostTrack() == nullptr);  // off until asked for
+        view.findChild<QCheckBox*>(QStringLiteral("GhostCB"))->setChecked(true);
+        const MotionTrack* ghost = view.GhostTrack();
+        QVERIFY(ghost != nullptr);
+        QVERIFY(ghost->FrameCount() > 0);
+        // Kind 0 inverts the motors of its switches and keeps the others.
+        const MotorSwitches& inverted = request.options.mDir;
+        const ServoValues& original = view.Track().Values(0);
+        for (std::size_t c = 0; c < kChannelCount; ++c) {
+            const double expected = inverted[c] ? 200 - original[c] : original[c];
+            QCOMPARE(ghost->Values(0)[c], expected);
+        }
+        // The inversion only changes how the file writes the pose: the
+        // robot stands the same.
+        QVERIFY(view.Figure()->GhostPose().has_value());
+        QCOMPARE(LeftUpperArm(*view.Figure()->GhostPose()).to.x, LeftUpperArm(view.Figure()->Pose()).to.x);
+
+        // A kind that does not take the file: no ghost, and the window says so.
+        request = {ConvType::SimRobotToRoboBasicClip, DefaultOptionsFor(ConvType::SimRobotToRoboBasicClip)};
+        view.RefreshGhost();
+        QVERIFY(view.GhostTrack() == nullptr);
+        QVERIFY(!view.findChild<QLabel*>(QStringLiteral("GhostST"))->text().isEmpty());
+
+        request = {ConvType::RoboScriptToProgramSimulator, DefaultOptionsFor(ConvType::RoboScriptToProgramSimulator)};
+        view.RefreshGhost();
+        QVERIFY(view.GhostTrack() != nullptr);
+        view.SetGhostShown(false);
+        QVERIFY(view.GhostTrack() == nullptr);
+        QVERIFY(!view.Figure()->GhostPose().has_value());
+    }
+};
+
+QTEST_MAIN(MotionViewTest)
+#include "motion_view_test.moc"
