@@ -26,7 +26,10 @@ QString MotionMessages::Describe(const Diagnostic& d) {
                                .arg(detail.left(slash), detail.mid(slash + 1));
         break;
     }
-    case DiagCode::ControlFlowIgnored: text = tr("GOSUB, RETURN, FOR or a label: control flow is not followed"); break;
+    case DiagCode::ControlFlowIgnored:
+        text = detail.isEmpty() ? tr("GOSUB, RETURN, FOR or a label: control flow is not followed")
+                                : tr("%1: control flow is not followed, every routine is played in a row").arg(detail);
+        break;
     case DiagCode::DelayBelowOneFrame: text = tr("DELAY shorter than one frame: it vanishes"); break;
     case DiagCode::SpeedAboveFifteen: text = tr("SPEED %1 is above 15").arg(detail); break;
     case DiagCode::NameNotALabel: text = tr("The file name cannot be a roboBASIC label"); break;

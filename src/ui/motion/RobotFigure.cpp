@@ -14,7 +14,7 @@ namespace {
 // The drawing box in picture units: tall enough for arms straight up, wide
 // enough for arms well out to the side (further out they may leave it).
 constexpr double kFrontWidth = 300.0;
-constexpr double kSideWidth = 200.0;
+constexpr double kSideWidth = 260.0;
 constexpr double kBoxHeight = 470.0;
 constexpr double kGround = 452.0;  // the ground line from the box's top
 

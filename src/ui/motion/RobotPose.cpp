@@ -1,7 +1,5 @@
 #include "ui/motion/RobotPose.h"
 
-#include "core/ConvOptions.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -36,22 +34,16 @@ Point3 Along(const Point3& from, const Point3& direction, double length) {
 
 Point3 Mirrored(const Point3& p, bool left) { return left ? p : Point3{-p.x, p.y, p.z}; }
 
-// A roboScript script's standard pose writes the right arm and the right
-// hip's pitch the other way round; a Programming Simulator script is a
-// roboScript script with the motors of the first switch preset inverted.
-constexpr int kRoboScriptReflected[] = {12, 13, 14, 21};
+// Both script dialects write the standard pose with the right arm and the
+// right hip's pitch the other way round (examples/walk.rsf, bow.rsf).
+constexpr int kScriptReflected[] = {12, 13, 14, 21};
 
 }  // namespace
 
 std::bitset<kChannelCount> ReflectedChannels(MotionFormat format) {
     std::bitset<kChannelCount> reflected;
     if (format != MotionFormat::RoboScript && format != MotionFormat::ProgramSimulator) return reflected;
-    for (int channel : kRoboScriptReflected) reflected.set(static_cast<std::size_t>(channel));
-    if (format == MotionFormat::ProgramSimulator) {
-        if (const std::optional<MotorSwitches> inverted = MotorPreset(0)) {
-            for (std::size_t c = 0; c < kChannelCount; ++c) reflected[c] = reflected[c] != (*inverted)[c];
-        }
-    }
+    for (int channel : kScriptReflected) reflected.set(static_cast<std::size_t>(channel));
     return reflected;
 }
 

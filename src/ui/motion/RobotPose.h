@@ -39,7 +39,8 @@ struct FigurePose {
 
 // The channels whose values a format writes the other way round (200 - v)
 // from the roboBASIC clip and the .srm file, so that every format's
-// standard pose stands the figure upright and symmetric.
+// standard pose stands the figure upright and symmetric. A conversion that
+// inverts motors (kinds 0 and 1) therefore shows in the figure too.
 std::bitset<kChannelCount> ReflectedChannels(MotionFormat format);
 ServoValues ToClipDirections(const ServoValues& values, MotionFormat format);
 

@@ -4,7 +4,6 @@
 
 #include "MotionFixtures.h"
 
-#include "core/ConvOptions.h"
 #include "ui/motion/MotionPlot.h"
 #include "ui/motion/PlotPicture.h"
 #include "ui/motion/RobotPose.h"
@@ -113,18 +112,12 @@ private slots:
     void everyFormatsStandardPoseStandsTheSame_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<QList<double>>("values");
-        // The standard pose as examples/walk.rsf writes it.
-        const QList<double> roboScript = {100, 76, 145, 93, 100, 100, 100, 30, 80, 100, 100, 100,
-                                          100, 170, 120, 100, 100, 100, 100, 76, 145, 107, 100, 100};
-        // The same after the roboScript to Programming Simulator inversion.
-        QList<double> simulator = roboScript;
-        const MotorSwitches inverted = *MotorPreset(0);
-        for (int c = 0; c < kChannelCount; ++c) {
-            if (inverted[static_cast<std::size_t>(c)]) simulator[c] = 200 - simulator[c];
-        }
+        // The standard pose as examples/walk.rsf and examples/bow.rsf write it.
+        const QList<double> script = {100, 76, 145, 93, 100, 100, 100, 30, 80, 100, 100, 100,
+                                      100, 170, 120, 100, 100, 100, 100, 76, 145, 107, 100, 100};
         QList<double> clip(StandardPose().begin(), StandardPose().end());
-        QTest::newRow("roboScript") << static_cast<int>(MotionFormat::RoboScript) << roboScript;
-        QTest::newRow("Programming Simulator") << static_cast<int>(MotionFormat::ProgramSimulator) << simulator;
+        QTest::newRow("roboScript") << static_cast<int>(MotionFormat::RoboScript) << script;
+        QTest::newRow("Programming Simulator") << static_cast<int>(MotionFormat::ProgramSimulator) << script;
         QTest::newRow("clip") << static_cast<int>(MotionFormat::RoboBasicClip) << clip;
         QTest::newRow("SimROBOT") << static_cast<int>(MotionFormat::SimRobot) << clip;
     }

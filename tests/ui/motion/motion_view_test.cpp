@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <cmath>
 #include <filesystem>
 
 using namespace servoloom;
@@ -43,6 +44,13 @@ const Limb& LeftUpperArm(const FigurePose& pose) {
         if (limb.part == LimbPart::UpperArm && limb.left) return limb;
     }
     qFatal("no left upper arm");
+}
+
+Point3 RightHand(const FigurePose& pose) {
+    for (const Limb& limb : pose.limbs) {
+        if (limb.part == LimbPart::Forearm && !limb.left) return limb.to;
+    }
+    qFatal("no right forearm");
 }
 
 // How far the left upper arm points out from the body, 0 hanging, 1 level.
@@ -179,7 +187,11 @@ private slots:
         QCOMPARE(view.File()->motion.format, MotionFormat::RoboScript);
         QVERIFY(view.Track().FrameCount() > 10);
         QVERIFY(view.windowTitle().contains(QLatin1String("walk.rsf")));
-        // The standard pose of the script stands the figure upright.
+        // The script starts from every servo at 100; its first move is the
+        // standard pose, which stands the figure upright.
+        QCOMPARE(view.PoseValues()[7], 100.0);
+        view.StepForward();
+        QCOMPARE(view.PoseValues()[7], 30.0);
         QVERIFY(ArmOut(view) < 0.4);
 
         auto* warnings = view.findChild<QListWidget*>(QStringLiteral("WarningList"));
@@ -210,10 +222,14 @@ private slots:
             const double expected = inverted[c] ? 200 - original[c] : original[c];
             QCOMPARE(ghost->Values(0)[c], expected);
         }
-        // The inversion only changes how the file writes the pose: the
-        // robot stands the same.
+        // The figure shows the ghost too: the inverted right arm (12, 13, 14)
+        // moves, the left arm (6, 7, 8, not inverted) stays.
+        view.StepForward();
         QVERIFY(view.Figure()->GhostPose().has_value());
-        QCOMPARE(LeftUpperArm(*view.Figure()->GhostPose()).to.x, LeftUpperArm(view.Figure()->Pose()).to.x);
+        const FigurePose& pose = view.Figure()->Pose();
+        const FigurePose& ghostPose = *view.Figure()->GhostPose();
+        QCOMPARE(LeftUpperArm(ghostPose).to.x, LeftUpperArm(pose).to.x);
+        QVERIFY(std::abs(RightHand(ghostPose).y - RightHand(pose).y) > 20);
 
         // A kind that does not take the file: no ghost, and the window says so.
         request = {ConvType::SimRobotToRoboBasicClip, DefaultOptionsFor(ConvType::SimRobotToRoboBasicClip)};
