@@ -8,6 +8,7 @@
 #include "ui/SvgPictures.h"
 #include "ui/UiFonts.h"
 #include "ui/Window1.h"
+#include "ui/motion/MotionView.h"
 
 #include <QApplication>
 
@@ -29,6 +30,7 @@ App::App() {
     mOwnMenuBar = std::make_unique<MenuBar1>();
     mMenuBar = mOwnMenuBar.get();
     connect(mMenuBar, &MenuBar1::AboutRequested, this, &App::ShowAbout);
+    connect(mMenuBar, &MenuBar1::MotionViewRequested, this, [this] { OpenMotionView(); });
     connect(mMenuBar, &MenuBar1::LanguageRequested, this, [this](const QString& code) { UseLanguage(code, true); });
     UseLanguage(Preferences::Language(), false);
 }
@@ -40,6 +42,7 @@ void App::UseLanguage(const QString& code, bool remember) {
 }
 
 App::~App() {
+    for (const QPointer<MotionView>& view : mViews) delete view.data();
     mWindow.reset();
     mOwnMenuBar.reset();
 }
@@ -60,12 +63,35 @@ void App::Event_Open() {
     }
     mWindow->show();
     QApplication::setQuitOnLastWindowClosed(quitOnClose);
-    if (!mStartFiles.empty()) {
-        std::vector<DropItem> items;
-        for (std::filesystem::path& file : mStartFiles) items.push_back(DropItem{std::move(file), {}});
-        mStartFiles.clear();
-        mWindow->Drivers().Event_DropObject(items);
+    // Files the desktop hands over are shown, not converted: the user
+    // chooses the conversion from the view. Folders hold no one motion;
+    // they go to the main window as a drop does.
+    std::vector<DropItem> folders;
+    for (std::filesystem::path& file : mStartFiles) {
+        std::error_code error;
+        if (std::filesystem::is_directory(file, error)) {
+            folders.push_back(DropItem{std::move(file), {}});
+        } else {
+            OpenMotionView(file);
+        }
     }
+    if (mStartView && mStartFiles.empty()) OpenMotionView();
+    mStartFiles.clear();
+    if (!folders.empty()) mWindow->Drivers().Event_DropObject(folders);
+}
+
+MotionView* App::OpenMotionView(const std::optional<std::filesystem::path>& file) {
+    auto* view = new MotionView;
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->SetGhostSource([this]() -> std::optional<GhostRequest> {
+        if (!mWindow) return std::nullopt;
+        return GhostRequest{static_cast<ConvType>(mWindow->Panel().ConvKind()), mWindow->Drivers().ReadOptions()};
+    });
+    if (file) view->Open(*file);
+    view->show();
+    mViews.append(view);
+    mViews.removeAll(nullptr);
+    return view;
 }
 
 void App::ShowAbout() {

@@ -7,15 +7,19 @@
 #include "ui/Language.h"
 #include "ui/QtClipboard.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace servoloom {
 
 class MenuBar1;
+class MotionView;
 class ScopedPlatform;
 class Window1;
 
@@ -31,8 +35,9 @@ public:
     // When the event loop has started: the splash, then the main window.
     void Event_Open();
     // Files the desktop hands over when the user opens them with the
-    // program ("Open With"): converted like files dropped on the window,
-    // once the window is open.
+    // program ("Open With"): each shown in a motion view once the window
+    // is open, so that nothing is converted before the user chooses how;
+    // folders are converted like folders dropped on the window.
     void SetStartFiles(std::vector<std::filesystem::path> files) { mStartFiles = std::move(files); }
     // The About item: the About window, modally.
     void ShowAbout();
@@ -40,6 +45,13 @@ public:
     // next start (the Language menu does, --lang does not).
     void UseLanguage(const QString& code, bool remember);
     QString Language() const { return mLanguage.Current(); }
+
+    // A motion view, showing `file` when one is given. The view's ghost
+    // runs the kind and options chosen in the main window.
+    MotionView* OpenMotionView(const std::optional<std::filesystem::path>& file = std::nullopt);
+    // --view: a motion view opens even without start files.
+    void SetStartView(bool view) { mStartView = view; }
+    const QList<QPointer<MotionView>>& MotionViews() const { return mViews; }
 
     Window1* MainWindow() const { return mWindow.get(); }
     MenuBar1* MenuBar() const { return mMenuBar; }
@@ -53,6 +65,8 @@ private:
     std::unique_ptr<MenuBar1> mOwnMenuBar;
     std::unique_ptr<Window1> mWindow;
     std::vector<std::filesystem::path> mStartFiles;
+    bool mStartView = false;
+    QList<QPointer<MotionView>> mViews;
 };
 
 }  // namespace servoloom

@@ -43,6 +43,8 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
 
     FileMenu = addMenu(QString());
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
+    FileMotionView = AddItem(FileMenu, "FileMotionView", QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(FileMotionView, &QAction::triggered, this, &MenuBar1::MotionViewRequested);
     FileQuit = AddItem(FileMenu, "FileQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), QAction::QuitRole);
     connect(FileQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
@@ -105,6 +107,7 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
 
 void MenuBar1::Retranslate() {
     FileMenu->setTitle(tr("ファイル"));
+    FileMotionView->setText(tr("モーションビュー..."));
     FileQuit->setText(tr("終了"));
     EditMenu->setTitle(tr("編集"));
     EditUndo->setText(tr("取り消し"));

@@ -22,6 +22,7 @@ public:
     explicit MenuBar1(QWidget* parent = nullptr);
 
     QMenu* FileMenu = nullptr;
+    QAction* FileMotionView = nullptr;
     QAction* FileQuit = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* EditUndo = nullptr;
@@ -41,6 +42,7 @@ public:
 
 signals:
     void AboutRequested();
+    void MotionViewRequested();
     void LanguageRequested(const QString& code);
 
 protected:

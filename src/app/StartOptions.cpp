@@ -20,7 +20,10 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
                                   QStringLiteral("Language of the window: %1.").arg(codes.join(QStringLiteral(", "))),
                                   QStringLiteral("code"));
     parser.addOption(lang);
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files or folders to convert."),
+    const QCommandLineOption view(QStringLiteral("view"), QStringLiteral("Open a motion view, also without files."));
+    parser.addOption(view);
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Motion files to show in motion views (a folder is converted)."),
                                  QStringLiteral("[file...]"));
     options.helpText = parser.helpText();
 
@@ -38,6 +41,7 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
         }
         options.language = code;
     }
+    options.view = parser.isSet(view);
     for (const QString& file : parser.positionalArguments()) options.files.push_back(PathFromQString(file));
     return options;
 }

@@ -16,7 +16,8 @@ namespace servoloom {
 
 struct StartOptions {
     std::optional<QString> language;  // for this run; the remembered choice stays
-    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> files;  // each shown in a motion view
+    bool view = false;                         // --view: a motion view even without files
     bool showHelp = false;
     bool showVersion = false;
     QString error;  // a usage error, in English like the rest of the command line

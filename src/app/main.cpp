@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     servoloom::App app;
     if (options.language) app.UseLanguage(*options.language, false);
     app.SetStartFiles(options.files);
+    app.SetStartView(options.view);
     QTimer::singleShot(0, &app, &servoloom::App::Event_Open);
     return QApplication::exec();
 }

@@ -234,7 +234,8 @@ private slots:
             QKeySequence shortcut;
         };
         // "Quit" was the one English word left in the Japanese menus.
-        const QList<Item> file = {{"FileQuit", "終了", QKeySequence(QStringLiteral("Ctrl+Q"))}};
+        const QList<Item> file = {{"FileMotionView", "モーションビュー...", QKeySequence(QStringLiteral("Ctrl+M"))},
+                                  {"FileQuit", "終了", QKeySequence(QStringLiteral("Ctrl+Q"))}};
         const QList<Item> edit = {
             {"EditUndo", "取り消し", QKeySequence(QStringLiteral("Ctrl+Z"))},
             {"UntitledMenu0", nullptr, {}},

@@ -2,6 +2,7 @@
 
 #include "ui/motion/RobotFigure.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace servoloom {
@@ -18,6 +19,11 @@ void FigureView::SetPose(const FigurePose& pose, const std::optional<FigurePose>
     update();
 }
 
+void FigureView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) update();
+    QWidget::changeEvent(event);
+}
+
 void FigureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -29,8 +35,8 @@ void FigureView::paintEvent(QPaintEvent*) {
     font.setPixelSize(11);
     painter.setFont(font);
     painter.setPen(QColor(100, 116, 139));
-    painter.drawText(QRectF(front.left(), 4, front.width(), 18), Qt::AlignCenter, tr("Front"));
-    painter.drawText(QRectF(side.left(), 4, side.width(), 18), Qt::AlignCenter, tr("Right side"));
+    painter.drawText(QRectF(front.left(), 4, front.width(), 18), Qt::AlignCenter, tr("正面"));
+    painter.drawText(QRectF(side.left(), 4, side.width(), 18), Qt::AlignCenter, tr("右側面"));
     painter.setPen(QPen(QColor(226, 232, 240), 1.0));
     painter.drawLine(QPointF(side.left(), area.top()), QPointF(side.left(), area.bottom()));
     RobotFigure::Paint(painter, front, mPose, FigureAngle::Front);

@@ -164,7 +164,7 @@ QPolygonF Curve(const MotionTrack& track, int channel, const Layout& layout, int
     return points;
 }
 
-void PaintTimeAxes(QPainter& painter, const Layout& layout) {
+void PaintTimeAxes(QPainter& painter, const Layout& layout, const PlotTexts& texts) {
     const QRectF& plot = layout.plot;
     const double seconds0 = layout.t0 / kFramesPerSecond;
     const double seconds1 = layout.t1 / kFramesPerSecond;
@@ -181,7 +181,7 @@ void PaintTimeAxes(QPainter& painter, const Layout& layout) {
         for (const QRectF& lane : layout.lanes) painter.drawLine(QPointF(x, lane.top()), QPointF(x, lane.bottom()));
         painter.setPen(QPen(text, 1.0));
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-        const QString label = MotionPlot::tr("%1 s").arg(Number(s, secondStep));
+        const QString label = texts.seconds.arg(Number(s, secondStep));
         const double w = metrics.horizontalAdvance(label);
         painter.drawText(QPointF(std::clamp(x - w / 2, plot.left() - 20, plot.right() - w + 20), plot.bottom() + 17), label);
     }
@@ -196,7 +196,7 @@ void PaintTimeAxes(QPainter& painter, const Layout& layout) {
         painter.drawText(QPointF(std::clamp(x - w / 2, plot.left() - 20, plot.right() - w + 20), plot.top() - 7), label);
     }
     painter.setPen(QPen(text, 1.0));
-    const QString frames = MotionPlot::tr("frame");
+    const QString& frames = texts.frames;
     painter.drawText(QPointF(plot.left() - metrics.horizontalAdvance(frames) - 10, plot.top() - 7), frames);
 }
 
@@ -329,7 +329,7 @@ void MotionPlot::Paint(QPainter& painter, const QRectF& area, const PlotInput& i
     painter.setBrush(QColor(248, 250, 252));
     painter.setPen(Qt::NoPen);
     for (const QRectF& lane : layout.lanes) painter.drawRect(lane);
-    PaintTimeAxes(painter, layout);
+    PaintTimeAxes(painter, layout, input.texts);
     for (int g = 0; g < kGroups; ++g) {
         PaintLaneFrame(painter, layout, g);
         PaintLegend(painter, layout, input, g);
@@ -362,7 +362,7 @@ void MotionPlot::PaintCursor(QPainter& painter, const QRectF& area, const PlotIn
     painter.setPen(QPen(QColor(220, 38, 38), 1.5));
     painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
     painter.setFont(SizedFont(painter, 11, true));
-    const QString label = tr("%1 s  frame %2")
+    const QString label = input.texts.cursor
                               .arg(QString::number(time / kFramesPerSecond, 'f', 2))
                               .arg(QString::number(time, 'f', std::floor(time) == time ? 0 : 1));
     const QFontMetricsF metrics(painter.font());

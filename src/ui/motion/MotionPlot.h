@@ -10,7 +10,6 @@
 #include "ui/motion/MotionTrack.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
@@ -20,6 +19,14 @@ class QPainter;
 
 namespace servoloom {
 
+// The words of the picture, in the caller's language: the window's
+// translations, the command line's English.
+struct PlotTexts {
+    QString seconds;  // a time on the seconds axis, "%1 s"
+    QString frames;   // the name of the frame axis, "frame"
+    QString cursor;   // the cursor's label, "%1 s  frame %2"
+};
+
 struct PlotInput {
     const MotionTrack* motion = nullptr;  // required
     const MotionTrack* ghost = nullptr;   // drawn over the original when set
@@ -27,11 +34,10 @@ struct PlotInput {
     std::bitset<kChannelCount> hidden;    // channels left out
     QString title;                        // above the curves, e.g. the file's name
     QString ghostCaption;                 // names the ghost in the legend
+    PlotTexts texts;
 };
 
 class MotionPlot {
-    Q_DECLARE_TR_FUNCTIONS(MotionPlot)
-
 public:
     // Everything but the time cursor, filling `area`.
     static void Paint(QPainter& painter, const QRectF& area, const PlotInput& input);

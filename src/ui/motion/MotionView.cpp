@@ -68,12 +68,10 @@ std::optional<std::filesystem::path> DroppedFile(const QMimeData* mime) {
 
 MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MotionView"));
-    setWindowTitle(tr("Motion view"));
     setAcceptDrops(true);
     resize(1240, 720);
 
     mCurves = new CurveView;
-    mCurves->SetPlaceholder(tr("Drop a motion file here, or choose File > Open."));
     mFigure = new FigureView;
     mChannels = BuildChannelTree();
 
@@ -111,36 +109,80 @@ MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
         Pause();
         SetTime(time);
     });
-    UpdatePlot();
-    UpdateTimeControls();
+    Retranslate();
 }
 
 MotionView::~MotionView() = default;
 
-void MotionView::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* open = file->addAction(tr("&Open..."), this, &MotionView::ChooseFile);
-    open->setObjectName(QStringLiteral("ViewOpen"));
-    open->setShortcut(QKeySequence::Open);
-    file->addSeparator();
-    QAction* close = file->addAction(tr("&Close"), this, &QWidget::close);
-    close->setObjectName(QStringLiteral("ViewClose"));
-    close->setShortcut(QKeySequence::Close);
+void MotionView::Retranslate() {
+    mFileMenu->setTitle(tr("ファイル"));
+    mOpenAction->setText(tr("開く..."));
+    mCloseAction->setText(tr("閉じる"));
+    mPlayMenu->setTitle(tr("再生"));
+    mPlayAction->setText(tr("再生／一時停止"));
+    mNextAction->setText(tr("次のフレーム"));
+    mPreviousAction->setText(tr("前のフレーム"));
+    mStartAction->setText(tr("先頭へ"));
+    mEndAction->setText(tr("末尾へ"));
+    mStepBackButton->setToolTip(tr("前のフレーム"));
+    mStepForwardButton->setToolTip(tr("次のフレーム"));
+    mSpeedLabel->setText(tr("速度："));
+    for (int i = 0; i < mSpeedChoice->count(); ++i) {
+        mSpeedChoice->setItemText(i, tr("%1倍").arg(mSpeedChoice->itemData(i).toDouble()));
+    }
+    mGhostCheck->setText(tr("変換結果を重ねる"));
+    mGhostCheck->setToolTip(tr("メインウィンドウで選んだ変換の結果を、ファイルを書かずに元のモーションの上へ破線で重ねます"));
+    mChannels->setHeaderLabel(tr("チャンネル"));
+    mCurves->SetPlaceholder(tr("モーションファイルをここにドロップするか、「ファイル」の「開く...」で選んでください。"));
+    UpdateTitle();
+    ShowDiagnostics();
+    // The ghost's words are made with it.
+    mGhostRequest.reset();
+    RefreshGhost();
+    UpdatePlot();
+    UpdateTimeControls();
+}
 
-    QMenu* play = menuBar()->addMenu(tr("&Playback"));
-    const auto item = [&](const char* name, const QString& caption, const QKeySequence& key, auto slot) {
-        QAction* action = play->addAction(caption, this, slot);
+void MotionView::UpdateTitle() {
+    if (!mFile) {
+        setWindowTitle(tr("モーションビュー"));
+        mSummary->setText(mError);
+        return;
+    }
+    const QString name = DisplayName();
+    setWindowTitle(tr("%1 - モーションビュー").arg(name));
+    mSummary->setText(tr("%1  %2、%3フレーム、%4秒")
+                          .arg(name, MotionMessages::FormatName(mFile->motion.format))
+                          .arg(mTrack.FrameCount())
+                          .arg(QString::number(mFile->motion.Duration() / kFramesPerSecond, 'f', 2)));
+}
+
+QString MotionView::DisplayName() const {
+    if (!mFile) return {};
+    return mFile->path.empty() ? QString::fromStdString(mFile->motion.name) : PathToQString(mFile->path.filename());
+}
+
+void MotionView::BuildMenus() {
+    const auto item = [this](QMenu* menu, const char* name, const QKeySequence& key, auto slot) {
+        QAction* action = menu->addAction(QString(), this, slot);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(key);
+        return action;
     };
-    item("ViewPlay", tr("Play / Pause"), QKeySequence(Qt::Key_Space), [this] { IsPlaying() ? Pause() : Play(); });
-    item("ViewNext", tr("Next frame"), QKeySequence(Qt::Key_Period), &MotionView::StepForward);
-    item("ViewPrevious", tr("Previous frame"), QKeySequence(Qt::Key_Comma), &MotionView::StepBack);
-    item("ViewStart", tr("To the start"), QKeySequence(Qt::Key_Home), [this] {
+    mFileMenu = menuBar()->addMenu(QString());
+    mOpenAction = item(mFileMenu, "ViewOpen", QKeySequence::Open, &MotionView::ChooseFile);
+    mFileMenu->addSeparator();
+    mCloseAction = item(mFileMenu, "ViewClose", QKeySequence::Close, &QWidget::close);
+
+    mPlayMenu = menuBar()->addMenu(QString());
+    mPlayAction = item(mPlayMenu, "ViewPlay", QKeySequence(Qt::Key_Space), [this] { IsPlaying() ? Pause() : Play(); });
+    mNextAction = item(mPlayMenu, "ViewNext", QKeySequence(Qt::Key_Period), &MotionView::StepForward);
+    mPreviousAction = item(mPlayMenu, "ViewPrevious", QKeySequence(Qt::Key_Comma), &MotionView::StepBack);
+    mStartAction = item(mPlayMenu, "ViewStart", QKeySequence(Qt::Key_Home), [this] {
         Pause();
         SetTime(mTrack.StartTime());
     });
-    item("ViewEnd", tr("To the end"), QKeySequence(Qt::Key_End), [this] {
+    mEndAction = item(mPlayMenu, "ViewEnd", QKeySequence(Qt::Key_End), [this] {
         Pause();
         SetTime(mTrack.EndTime());
     });
@@ -150,20 +192,19 @@ QWidget* MotionView::BuildTransport() {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto button = [&](const char* name, QStyle::StandardPixmap icon, const QString& tip) {
+    const auto button = [&](const char* name, QStyle::StandardPixmap icon) {
         auto* b = new QToolButton;
         b->setObjectName(QLatin1String(name));
         b->setIcon(style()->standardIcon(icon));
-        b->setToolTip(tip);
         b->setAutoRaise(true);
         row->addWidget(b);
         return b;
     };
-    QToolButton* back = button("StepBackPB", QStyle::SP_MediaSeekBackward, tr("Previous frame"));
-    mPlayButton = button("PlayPB", QStyle::SP_MediaPlay, tr("Play"));
-    QToolButton* forward = button("StepForwardPB", QStyle::SP_MediaSeekForward, tr("Next frame"));
-    connect(back, &QToolButton::clicked, this, &MotionView::StepBack);
-    connect(forward, &QToolButton::clicked, this, &MotionView::StepForward);
+    mStepBackButton = button("StepBackPB", QStyle::SP_MediaSeekBackward);
+    mPlayButton = button("PlayPB", QStyle::SP_MediaPlay);
+    mStepForwardButton = button("StepForwardPB", QStyle::SP_MediaSeekForward);
+    connect(mStepBackButton, &QToolButton::clicked, this, &MotionView::StepBack);
+    connect(mStepForwardButton, &QToolButton::clicked, this, &MotionView::StepForward);
     connect(mPlayButton, &QToolButton::clicked, this, [this] { IsPlaying() ? Pause() : Play(); });
 
     mSlider = new QSlider(Qt::Horizontal);
@@ -180,20 +221,19 @@ QWidget* MotionView::BuildTransport() {
     row->addWidget(mTimeLabel);
     row->addSpacing(12);
 
-    row->addWidget(new QLabel(tr("Speed:")));
+    mSpeedLabel = new QLabel;
+    row->addWidget(mSpeedLabel);
     mSpeedChoice = new QComboBox;
     mSpeedChoice->setObjectName(QStringLiteral("SpeedPM"));
-    for (double speed : kSpeeds) mSpeedChoice->addItem(tr("%1x").arg(speed), speed);
+    for (double speed : kSpeeds) mSpeedChoice->addItem(QString(), speed);
     mSpeedChoice->setCurrentIndex(2);
     connect(mSpeedChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetSpeed(mSpeedChoice->itemData(index).toDouble()); });
     row->addWidget(mSpeedChoice);
 
     row->addSpacing(16);
-    mGhostCheck = new QCheckBox(tr("Ghost of the conversion"));
+    mGhostCheck = new QCheckBox;
     mGhostCheck->setObjectName(QStringLiteral("GhostCB"));
-    mGhostCheck->setToolTip(tr("Draws the motion as the conversion chosen in the main window would write it, "
-                               "dashed over the original"));
     connect(mGhostCheck, &QCheckBox::toggled, this, &MotionView::SetGhostShown);
     row->addWidget(mGhostCheck);
     mGhostLabel = new QLabel;
@@ -206,7 +246,6 @@ QWidget* MotionView::BuildTransport() {
 QTreeWidget* MotionView::BuildChannelTree() {
     auto* tree = new QTreeWidget;
     tree->setObjectName(QStringLiteral("ChannelTree"));
-    tree->setHeaderLabel(tr("Channels"));
     tree->setMinimumWidth(170);
     tree->setRootIsDecorated(true);
     for (int g = 0; g < 4; ++g) {
@@ -245,8 +284,8 @@ void MotionView::SetChannelVisible(int channel, bool visible) {
 
 void MotionView::ChooseFile() {
     const QString name = QFileDialog::getOpenFileName(
-        this, tr("Open a motion"), mFile && !mFile->path.empty() ? PathToQString(mFile->path.parent_path()) : QString(),
-        tr("Motions (*.rsf *.bas *.srm *.txt);;All files (*)"));
+        this, tr("モーションを開く"), mFile && !mFile->path.empty() ? PathToQString(mFile->path.parent_path()) : QString(),
+        tr("モーション (*.rsf *.bas *.srm *.txt);;すべてのファイル (*)"));
     if (!name.isEmpty()) Open(PathFromQString(name));
 }
 
@@ -254,9 +293,11 @@ bool MotionView::Open(const std::filesystem::path& path) {
     std::vector<Diagnostic> problems;
     std::optional<MotionFile> file = LoadMotionFile(path, problems);
     if (!file) {
-        ShowError(tr("%1: %2")
-                      .arg(PathToQString(path.filename()))
-                      .arg(problems.empty() ? tr("The file cannot be read") : MotionMessages::Describe(problems.front())));
+        mError = QStringLiteral("%1: %2").arg(
+            PathToQString(path.filename()),
+            MotionMessages::Describe(problems.empty() ? Diagnostic{DiagCode::CannotRead, Severity::Error, {}, 0, {}} : problems.front()));
+        ShowDiagnostics();
+        UpdateTitle();
         return false;
     }
     ShowMotion(std::move(*file));
@@ -270,13 +311,8 @@ void MotionView::ShowMotion(MotionFile file) {
     mGhostRequest.reset();
     mGhost.reset();
     mGhostTrack = MotionTrack();
-    const QString name = mFile->path.empty() ? QString::fromStdString(mFile->motion.name)
-                                             : PathToQString(mFile->path.filename());
-    setWindowTitle(tr("%1 - Motion view").arg(name));
-    mSummary->setText(tr("%1  %2, %3 frames, %4 s")
-                          .arg(name, MotionMessages::FormatName(mFile->motion.format))
-                          .arg(mTrack.FrameCount())
-                          .arg(QString::number(mFile->motion.Duration() / kFramesPerSecond, 'f', 2)));
+    mError.clear();
+    UpdateTitle();
     ShowDiagnostics();
     RefreshGhost();
     UpdatePlot();
@@ -286,18 +322,14 @@ void MotionView::ShowMotion(MotionFile file) {
 
 void MotionView::ShowDiagnostics() {
     mWarnings->clear();
+    if (!mError.isEmpty()) {
+        mWarnings->addItem(mError);
+        mWarnings->item(0)->setForeground(QColor(185, 28, 28));
+    }
     if (mFile) {
         for (const Diagnostic& d : mFile->motion.diagnostics) mWarnings->addItem(MotionMessages::Describe(d));
     }
     mWarnings->setVisible(mWarnings->count() > 0);
-}
-
-void MotionView::ShowError(const QString& text) {
-    mWarnings->clear();
-    mWarnings->addItem(text);
-    mWarnings->item(0)->setForeground(QColor(185, 28, 28));
-    mWarnings->show();
-    if (!mFile) mSummary->setText(text);
 }
 
 void MotionView::SetGhostSource(GhostSource source) {
@@ -322,7 +354,7 @@ void MotionView::RefreshGhost() {
         mGhost.reset();
         mGhostTrack = MotionTrack();
         mGhostLabel->setText(mGhostShown && mFile && (!mGhostSource || mFile->bytes.empty())
-                                 ? tr("no conversion to show")
+                                 ? tr("表示できる変換がありません")
                                  : QString());
         if (had) {
             UpdatePlot();
@@ -333,18 +365,20 @@ void MotionView::RefreshGhost() {
     if (mGhostRequest && SameRequest(*mGhostRequest, *request)) return;
     mGhostRequest = request;
     const KindRow& row = RowOf(request->kind);
-    const QString kind = tr("kind %1 (%2)").arg(row.number).arg(QString::fromUtf8(row.cliWord.data(), static_cast<qsizetype>(row.cliWord.size())));
+    const QString kind = tr("変換の種類%1（%2）")
+                             .arg(row.number)
+                             .arg(QString::fromUtf8(row.cliWord.data(), static_cast<qsizetype>(row.cliWord.size())));
     GhostResult result = ConvertForGhost(*mFile, *request);
     if (result.motion) {
         mGhost = std::move(result.motion);
         mGhostTrack = MotionTrack(*mGhost);
-        mGhostCaption = tr("ghost: %1").arg(kind);
+        mGhostCaption = tr("破線：%1の結果").arg(kind);
         mGhostLabel->setText(kind);
         mGhostLabel->setToolTip(QString());
     } else {
         mGhost.reset();
         mGhostTrack = MotionTrack();
-        mGhostLabel->setText(tr("%1 does not take this file").arg(kind));
+        mGhostLabel->setText(tr("%1はこのファイルを変換できません").arg(kind));
         QStringList reasons;
         for (const Diagnostic& d : result.diagnostics) reasons.append(MotionMessages::Describe(d));
         mGhostLabel->setToolTip(reasons.join(QLatin1Char('\n')));
@@ -368,9 +402,9 @@ void MotionView::UpdatePlot() {
     mPlotInput.ghost = mGhost ? &mGhostTrack : nullptr;
     mPlotInput.profile = &mProfile;
     mPlotInput.hidden = mHidden;
-    mPlotInput.title = mFile->path.empty() ? QString::fromStdString(mFile->motion.name)
-                                           : PathToQString(mFile->path.filename());
+    mPlotInput.title = DisplayName();
     mPlotInput.ghostCaption = mGhostCaption;
+    mPlotInput.texts = {tr("%1秒"), tr("フレーム"), tr("%1秒  フレーム %2")};
     mCurves->SetInput(mPlotInput);
 }
 
@@ -405,14 +439,14 @@ void MotionView::UpdateTimeControls() {
     }
     mSlider->setEnabled(mFile.has_value());
     const std::size_t frame = mTrack.FrameCount() == 0 ? 0 : mTrack.FrameAt(mTime) + 1;
-    mTimeLabel->setText(tr("%1 s / %2 s   frame %3   key frame %4 of %5")
+    mTimeLabel->setText(tr("%1秒 / %2秒   フレーム %3   キーフレーム %4／%5")
                             .arg(QString::number(mTime / kFramesPerSecond, 'f', 2))
                             .arg(QString::number(mTrack.EndTime() / kFramesPerSecond, 'f', 2))
                             .arg(QString::number(mTime, 'f', 0))
                             .arg(frame)
                             .arg(mTrack.FrameCount()));
     mPlayButton->setIcon(style()->standardIcon(IsPlaying() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    mPlayButton->setToolTip(IsPlaying() ? tr("Pause") : tr("Play"));
+    mPlayButton->setToolTip(IsPlaying() ? tr("一時停止") : tr("再生"));
 }
 
 void MotionView::Play() {
@@ -492,6 +526,7 @@ void MotionView::changeEvent(QEvent* event) {
     // The user may have chosen another kind or other options in the main
     // window meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) RefreshGhost();
+    if (event->type() == QEvent::LanguageChange) Retranslate();
     QMainWindow::changeEvent(event);
 }
 

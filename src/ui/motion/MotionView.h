@@ -21,10 +21,12 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QSlider;
 class QToolButton;
 class QTreeWidget;
@@ -92,6 +94,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Retranslate();
+    void UpdateTitle();
+    QString DisplayName() const;
     void BuildMenus();
     QWidget* BuildTransport();
     QTreeWidget* BuildChannelTree();
@@ -102,9 +107,9 @@ private:
     void UpdateTimeControls();
     void ShowDiagnostics();
     void ChannelItemChanged(QTreeWidgetItem* item);
-    void ShowError(const QString& text);
 
     std::optional<MotionFile> mFile;
+    QString mError;  // why the last file could not be opened
     MotionTrack mTrack;
     Profile mProfile;
     std::bitset<kChannelCount> mHidden;
@@ -123,6 +128,18 @@ private:
     QElapsedTimer mClock;
     double mPlayFrom = 0.0;
 
+    QMenu* mFileMenu = nullptr;
+    QAction* mOpenAction = nullptr;
+    QAction* mCloseAction = nullptr;
+    QMenu* mPlayMenu = nullptr;
+    QAction* mPlayAction = nullptr;
+    QAction* mNextAction = nullptr;
+    QAction* mPreviousAction = nullptr;
+    QAction* mStartAction = nullptr;
+    QAction* mEndAction = nullptr;
+    QToolButton* mStepBackButton = nullptr;
+    QToolButton* mStepForwardButton = nullptr;
+    QLabel* mSpeedLabel = nullptr;
     CurveView* mCurves = nullptr;
     FigureView* mFigure = nullptr;
     QTreeWidget* mChannels = nullptr;

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>MotionMessages</name>
+    <message>
+        <source>roboScript</source>
+        <translation>roboScript</translation>
+    </message>
+    <message>
+        <source>プログラミング・シミュレータ</source>
+        <translation>Programming Simulator</translation>
+    </message>
+    <message>
+        <source>roboBASICモーションクリップ</source>
+        <translation>roboBASIC clip</translation>
+    </message>
+    <message>
+        <source>roboBASICプログラム</source>
+        <translation>roboBASIC program</translation>
+    </message>
+    <message>
+        <source>SimROBOT</source>
+        <translation>SimROBOT</translation>
+    </message>
+    <message>
+        <source>不明な形式</source>
+        <translation>unknown format</translation>
+    </message>
+    <message>
+        <source>SPEEDが変数で指定されています。0（最も遅い速度）として読みます</source>
+        <translation>SPEED is given by a variable and is read as 0, the slowest speed</translation>
+    </message>
+    <message>
+        <source>MOVEの値の数がグループと違います</source>
+        <translation>A MOVE row has the wrong number of values for its group</translation>
+    </message>
+    <message>
+        <source>MOVEの値が%1個あります（グループは%2個）。後のチャンネルがずれます</source>
+        <translation>A MOVE row has %1 values where its group has %2: later channels shift</translation>
+    </message>
+    <message>
+        <source>GOSUB・RETURN・FOR・ラベルの流れはたどりません</source>
+        <translation>GOSUB, RETURN, FOR and labels are not followed</translation>
+    </message>
+    <message>
+        <source>%1：流れはたどらず、すべてのルーチンを続けて再生します</source>
+        <translation>%1: control flow is not followed, every routine plays in a row</translation>
+    </message>
+    <message>
+        <source>1フレームより短いDELAYは消えます</source>
+        <translation>A DELAY shorter than one frame vanishes</translation>
+    </message>
+    <message>
+        <source>SPEED %1は15を超えています</source>
+        <translation>SPEED %1 is above 15</translation>
+    </message>
+    <message>
+        <source>ファイル名がroboBASICのラベルになりません</source>
+        <translation>The file name cannot be a roboBASIC label</translation>
+    </message>
+    <message>
+        <source>モーションに置けない文があります</source>
+        <translation>A statement the motion cannot place</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>This is not a regular file</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1バイトまで）</source>
+        <translation>The file is too large (the limit is %1 bytes)</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>The file cannot be read</translation>
+    </message>
+    <message>
+        <source>roboScriptのファイルではありません</source>
+        <translation>This is not a roboScript file</translation>
+    </message>
+    <message>
+        <source>プログラミング・シミュレータのファイルではありません</source>
+        <translation>This is not a Programming Simulator file</translation>
+    </message>
+    <message>
+        <source>roboScriptのファイルでもプログラミング・シミュレータのファイルでもありません</source>
+        <translation>This is neither a roboScript nor a Programming Simulator file</translation>
+    </message>
+    <message>
+        <source>変換するものがありません</source>
+        <translation>There is nothing to convert</translation>
+    </message>
+    <message>
+        <source>ファイル名に「.srm」がありません</source>
+        <translation>The name lacks &quot;.srm&quot;</translation>
+    </message>
+    <message>
+        <source>この変換はこのファイルを受け付けません</source>
+        <translation>This conversion does not take this file</translation>
+    </message>
+    <message>
+        <source>%1行目：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>servoloom::ConversionDrivers</name>
     <message>
         <source>終了しました...</source>
@@ -14,6 +121,17 @@
     <message>
         <source>%1というファイル名で保存できませんでした...</source>
         <translation>Could not save %1.</translation>
+    </message>
+</context>
+<context>
+    <name>servoloom::FigureView</name>
+    <message>
+        <source>正面</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>右側面</source>
+        <translation>Right side</translation>
     </message>
 </context>
 <context>
@@ -77,6 +195,10 @@
         <source>言語 (Language)</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>モーションビュー...</source>
+        <translation>Motion view...</translation>
+    </message>
 </context>
 <context>
     <name>servoloom::Messages</name>
@@ -91,6 +213,125 @@
     <message>
         <source>rsfファイルでないようです...</source>
         <translation>This does not look like a roboScript or Programming Simulator file.</translation>
+    </message>
+</context>
+<context>
+    <name>servoloom::MotionView</name>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>開く...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>再生／一時停止</source>
+        <translation>Play / Pause</translation>
+    </message>
+    <message>
+        <source>次のフレーム</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>前のフレーム</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>先頭へ</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>末尾へ</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>%1倍</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>変換結果を重ねる</source>
+        <translation>Ghost of the conversion</translation>
+    </message>
+    <message>
+        <source>メインウィンドウで選んだ変換の結果を、ファイルを書かずに元のモーションの上へ破線で重ねます</source>
+        <translation>Draws what the conversion chosen in the main window would make, dashed over the original, without writing a file</translation>
+    </message>
+    <message>
+        <source>チャンネル</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>モーションファイルをここにドロップするか、「ファイル」の「開く...」で選んでください。</source>
+        <translation>Drop a motion file here, or choose File &gt; Open...</translation>
+    </message>
+    <message>
+        <source>モーションビュー</source>
+        <translation>Motion view</translation>
+    </message>
+    <message>
+        <source>%1 - モーションビュー</source>
+        <translation>%1 - Motion view</translation>
+    </message>
+    <message>
+        <source>%1  %2、%3フレーム、%4秒</source>
+        <translation>%1  %2, %3 frames, %4 s</translation>
+    </message>
+    <message>
+        <source>モーションを開く</source>
+        <translation>Open a motion</translation>
+    </message>
+    <message>
+        <source>モーション (*.rsf *.bas *.srm *.txt);;すべてのファイル (*)</source>
+        <translation>Motions (*.rsf *.bas *.srm *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>表示できる変換がありません</source>
+        <translation>no conversion to show</translation>
+    </message>
+    <message>
+        <source>変換の種類%1（%2）</source>
+        <translation>kind %1 (%2)</translation>
+    </message>
+    <message>
+        <source>破線：%1の結果</source>
+        <translation>dashed: %1</translation>
+    </message>
+    <message>
+        <source>%1はこのファイルを変換できません</source>
+        <translation>%1 does not take this file</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>フレーム</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>%1秒  フレーム %2</source>
+        <translation>%1 s  frame %2</translation>
+    </message>
+    <message>
+        <source>%1秒 / %2秒   フレーム %3   キーフレーム %4／%5</source>
+        <translation>%1 s / %2 s   frame %3   key frame %4 of %5</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -128,7 +369,7 @@
     </message>
     <message>
         <source>モータの回転方向（DIR）の1/0を設定します</source>
-        <translation>Set each motor's direction bit (DIR)</translation>
+        <translation>Set each motor&apos;s direction bit (DIR)</translation>
     </message>
     <message>
         <source>チェックを入れると１に、外すと０になります。</source>
@@ -223,11 +464,11 @@
     </message>
     <message>
         <source>roboBASICデフォルトのDIR設定にする</source>
-        <translation>roboBASIC's default DIR bits</translation>
+        <translation>roboBASIC&apos;s default DIR bits</translation>
     </message>
     <message>
         <source>プログラミング・シミュレータのDIR設定にする</source>
-        <translation>Programming Simulator's DIR bits (all 1)</translation>
+        <translation>Programming Simulator&apos;s DIR bits (all 1)</translation>
     </message>
     <message>
         <source>変換の設定</source>

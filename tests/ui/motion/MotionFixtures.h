@@ -3,6 +3,7 @@
 // Motions built by hand for the view's tests.
 
 #include "motion/Motion.h"
+#include "ui/motion/MotionPlot.h"
 #include "ui/motion/MotionTrack.h"
 
 #include <initializer_list>
@@ -25,6 +26,11 @@ inline Motion MakeMotion(std::initializer_list<std::pair<double, std::initialize
         motion.frames.push_back(frame);
     }
     return motion;
+}
+
+// The plot command's words.
+inline PlotTexts EnglishTexts() {
+    return {QStringLiteral("%1 s"), QStringLiteral("frame"), QStringLiteral("%1 s  frame %2")};
 }
 
 }  // namespace servoloom::fixtures

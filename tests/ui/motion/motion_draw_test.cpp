@@ -222,6 +222,7 @@ private slots:
         const MotionTrack track(MakeMotion({{0, {{7, 30}}}, {30, {{7, 150}}}, {60, {{7, 60}}}}));
         PlotInput input;
         input.motion = &track;
+        input.texts = EnglishTexts();
         input.hidden.set();
         input.hidden.reset(7);
         const QRect curves(80, 50, 1200 - 80 - 100, 720 - 50 - 34);  // the lanes, not the legend
@@ -256,6 +257,7 @@ private slots:
         const MotionTrack track(motion);
         PlotInput input;
         input.motion = &track;
+        input.texts = EnglishTexts();
         const QImage image = PlotPicture::Image(input, QSize(400, 300));
         QCOMPARE(image.size(), QSize(400, 300));
     }
@@ -284,6 +286,7 @@ private slots:
         const MotionTrack track(MakeMotion({{0, {{7, 30}}}, {30, {{7, 150}, {19, 60}}}, {60, {{7, 60}}}}));
         PlotInput input;
         input.motion = &track;
+        input.texts = EnglishTexts();
         input.title = QStringLiteral("歩行.rsf");
 
         const QByteArray svg = PlotPicture::Bytes(input, PlotFormat::Svg);

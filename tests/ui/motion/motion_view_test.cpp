@@ -85,7 +85,7 @@ private slots:
         auto* slider = view.findChild<QSlider*>(QStringLiteral("TimeSlider"));
         QVERIFY(slider->isEnabled());
         QCOMPARE(slider->maximum(), 600);  // tenths of a frame
-        QVERIFY(view.findChild<QLabel*>(QStringLiteral("SummaryST"))->text().contains(QLatin1String("4 frames")));
+        QVERIFY(view.findChild<QLabel*>(QStringLiteral("SummaryST"))->text().contains(QLatin1String("hand.txt")));
     }
 
     void cursorPosesTheFigure() {
