@@ -3,6 +3,8 @@
 #include "app/MenuBar1.h"
 #include "app/Window2.h"
 #include "core/BuildInfo.h"
+#include "core/FileIo.h"
+#include "motion/Profile.h"
 #include "ui/DropItem.h"
 #include "ui/Preferences.h"
 #include "ui/SvgPictures.h"
@@ -80,8 +82,24 @@ void App::Event_Open() {
     if (!folders.empty()) mWindow->Drivers().Event_DropObject(folders);
 }
 
+namespace {
+
+// The user's profile where it lives, else the full ranges; a malformed
+// line is left out as the command line's check leaves it out.
+Profile UserProfile() {
+    const std::optional<std::filesystem::path> path = DefaultProfilePath();
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(*path, error)) return Profile{};
+    const std::optional<std::string> text = ReadFileBytes(*path);
+    std::vector<Diagnostic> problems;
+    return text ? ParseProfile(*text, problems) : Profile{};
+}
+
+}  // namespace
+
 MotionView* App::OpenMotionView(const std::optional<std::filesystem::path>& file) {
     auto* view = new MotionView;
+    view->SetProfile(UserProfile());
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->SetGhostSource([this]() -> std::optional<GhostRequest> {
         if (!mWindow) return std::nullopt;

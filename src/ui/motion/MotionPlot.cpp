@@ -241,7 +241,7 @@ void PaintLegend(QPainter& painter, const Layout& layout, const PlotInput& input
     }
 }
 
-void PaintLimits(QPainter& painter, const Layout& layout, const PlotInput& input, int g) {
+void PaintRanges(QPainter& painter, const Layout& layout, const PlotInput& input, int g) {
     const QRectF& lane = layout.lanes[static_cast<std::size_t>(g)];
     const std::size_t l = static_cast<std::size_t>(g);
     const ChannelLimit full;
@@ -250,40 +250,72 @@ void PaintLimits(QPainter& painter, const Layout& layout, const PlotInput& input
         const ChannelLimit& limit = input.profile->limits[static_cast<std::size_t>(c)];
         QColor color = MotionPlot::ChannelColor(c);
         color.setAlpha(170);
-        QPen pen(color, 1.0, Qt::DashLine);
-        painter.setPen(pen);
+        painter.setPen(QPen(color, 1.0, Qt::DashLine));
         for (double v : {limit.low, limit.high}) {
             if (v == full.low || v == full.high || v < layout.low[l] || v > layout.high[l]) continue;
             const double y = layout.Y(g, v);
             painter.drawLine(QPointF(lane.left(), y), QPointF(lane.right(), y));
         }
-        // Each frame that breaks a limit, one mark a pixel column.
-        painter.setPen(QPen(QColor(220, 38, 38), 1.6));
-        painter.setBrush(QColor(254, 226, 226));
-        long lastColumn = LONG_MIN;
-        for (std::size_t i : FramesOutsideLimits(*input.motion, *input.profile, c)) {
-            const double x = layout.X(input.motion->Time(i));
-            const long column = static_cast<long>(std::floor(x / 3.0));
-            if (column == lastColumn) continue;
-            lastColumn = column;
-            painter.drawEllipse(QPointF(x, layout.Y(g, input.motion->Values(i)[static_cast<std::size_t>(c)])), 3.5, 3.5);
-        }
-        painter.setBrush(Qt::NoBrush);
     }
+}
+
+const QColor kOutsideColor(220, 38, 38);
+const QColor kTooFastColor(161, 98, 7);
+
+void PaintRing(QPainter& painter, QPointF at) {
+    painter.setPen(QPen(kOutsideColor, 1.6));
+    painter.setBrush(QColor(254, 226, 226));
+    painter.drawEllipse(at, 3.5, 3.5);
+}
+
+void PaintTriangle(QPainter& painter, QPointF at) {
+    painter.setPen(QPen(kTooFastColor, 1.2));
+    painter.setBrush(QColor(250, 204, 21));
+    const QPointF points[3] = {at + QPointF(0, -4.5), at + QPointF(4, 2.5), at + QPointF(-4, 2.5)};
+    painter.drawPolygon(points, 3);
+}
+
+// Each break on its channel's curve, one mark a kind, channel and few
+// pixels however many frames break there.
+void PaintBreaks(QPainter& painter, const Layout& layout, const PlotInput& input) {
+    std::array<std::array<long, 2>, kChannelCount> lastColumn{};
+    for (auto& columns : lastColumn) columns.fill(LONG_MIN);
+    const MotionTrack& track = *input.motion;
+    for (const LimitBreak& b : input.check->breaks) {
+        if (b.channel < 0 || b.channel >= kChannelCount || b.frame >= track.FrameCount()) continue;
+        const std::size_t c = static_cast<std::size_t>(b.channel);
+        if (input.hidden[c]) continue;
+        const bool fast = b.kind == LimitKind::TooFast;
+        const double x = layout.X(track.Time(b.frame));
+        const long column = static_cast<long>(std::floor(x / 4.0));
+        if (column == lastColumn[c][fast ? 1 : 0]) continue;
+        lastColumn[c][fast ? 1 : 0] = column;
+        const QPointF at(x, layout.Y(b.channel / kPerGroup, track.Values(b.frame)[c]));
+        fast ? PaintTriangle(painter, at) : PaintRing(painter, at);
+    }
+}
+
+// What the marks mean, at the right of the title row.
+void PaintBreakKey(QPainter& painter, const QRectF& area, const PlotInput& input) {
+    bool outside = false;
+    bool fast = false;
+    for (const LimitBreak& b : input.check->breaks) (b.kind == LimitKind::TooFast ? fast : outside) = true;
+    painter.setFont(SizedFont(painter, 11));
+    const QFontMetricsF metrics(painter.font());
+    double x = area.right() - 8;
+    const auto key = [&](const QString& text, bool triangle) {
+        x -= metrics.horizontalAdvance(text);
+        painter.setPen(QColor(71, 85, 105));
+        painter.drawText(QPointF(x, area.top() + 16), text);
+        x -= 10;
+        triangle ? PaintTriangle(painter, QPointF(x, area.top() + 12)) : PaintRing(painter, QPointF(x, area.top() + 12));
+        x -= 18;
+    };
+    if (fast) key(input.texts.tooFast.arg(input.profile != nullptr ? input.profile->maxServoSpeed : 0.0), true);
+    if (outside) key(input.texts.outside, false);
 }
 
 }  // namespace
-
-std::vector<std::size_t> FramesOutsideLimits(const MotionTrack& track, const Profile& profile, int channel) {
-    std::vector<std::size_t> frames;
-    const ChannelLimit& limit = profile.limits[static_cast<std::size_t>(channel)];
-    for (std::size_t i = 0; i < track.FrameCount(); ++i) {
-        if (!track.Given(i, channel)) continue;
-        const double v = track.Values(i)[static_cast<std::size_t>(channel)];
-        if (v < limit.low || v > limit.high) frames.push_back(i);
-    }
-    return frames;
-}
 
 QColor MotionPlot::GroupColor(int group) {
     static const QColor colors[kGroups] = {QColor(37, 99, 235), QColor(22, 163, 74), QColor(234, 88, 12),
@@ -335,7 +367,7 @@ void MotionPlot::Paint(QPainter& painter, const QRectF& area, const PlotInput& i
         PaintLegend(painter, layout, input, g);
         painter.save();
         painter.setClipRect(layout.lanes[static_cast<std::size_t>(g)].adjusted(-4, -4, 4, 4));
-        if (input.profile != nullptr) PaintLimits(painter, layout, input, g);
+        if (input.profile != nullptr) PaintRanges(painter, layout, input, g);
         for (int c = g * kPerGroup; c < (g + 1) * kPerGroup; ++c) {
             if (input.hidden[static_cast<std::size_t>(c)]) continue;
             if (!input.motion->Range(c).empty) {
@@ -350,6 +382,13 @@ void MotionPlot::Paint(QPainter& painter, const QRectF& area, const PlotInput& i
             }
         }
         painter.restore();
+    }
+    if (input.check != nullptr && !input.check->breaks.empty()) {
+        painter.save();
+        painter.setClipRect(layout.plot.adjusted(-6, -6, 6, 6));
+        PaintBreaks(painter, layout, input);
+        painter.restore();
+        PaintBreakKey(painter, area, input);
     }
     painter.restore();
 }

@@ -2,10 +2,11 @@
 
 // The curves of a motion: the 24 channels over time in four lanes, one a
 // servo group (G6A..G6D), each group in its own colour; the time axis in
-// seconds below and in frames above; the profile's limits and the frames
-// that break them; a ghost motion drawn over the original. One painter
+// seconds below and in frames above; the profile's ranges and the frames
+// that break a range or the servo speed; a ghost motion drawn over the original. One painter
 // function, so the motion view and the plot command draw the same picture.
 
+#include "motion/MotionReport.h"
 #include "motion/Profile.h"
 #include "ui/motion/MotionTrack.h"
 
@@ -25,12 +26,15 @@ struct PlotTexts {
     QString seconds;  // a time on the seconds axis, "%1 s"
     QString frames;   // the name of the frame axis, "frame"
     QString cursor;   // the cursor's label, "%1 s  frame %2"
+    QString outside;  // the key of a value outside its range
+    QString tooFast;  // the key of a step faster than the servo speed, "%1" the speed
 };
 
 struct PlotInput {
     const MotionTrack* motion = nullptr;  // required
     const MotionTrack* ghost = nullptr;   // drawn over the original when set
-    const Profile* profile = nullptr;     // limits marked when set
+    const Profile* profile = nullptr;     // a narrowed range is drawn as lines
+    const CheckReport* check = nullptr;   // the frames that break a limit, marked
     std::bitset<kChannelCount> hidden;    // channels left out
     QString title;                        // above the curves, e.g. the file's name
     QString ghostCaption;                 // names the ghost in the legend
@@ -50,9 +54,5 @@ public:
     static QColor ChannelColor(int channel);
     static QString GroupName(int group);
 };
-
-// The frames of `track` whose given value of `channel` lies outside the
-// profile's range for it.
-std::vector<std::size_t> FramesOutsideLimits(const MotionTrack& track, const Profile& profile, int channel);
 
 }  // namespace servoloom

@@ -1,7 +1,9 @@
 #include "ui/motion/MotionView.h"
 
+#include "core/FileIo.h"
 #include "core/KindTable.h"
 #include "core/PathText.h"
+#include "motion/Export.h"
 #include "ui/QtPaths.h"
 #include "ui/motion/CurveView.h"
 #include "ui/motion/FigureView.h"
@@ -14,9 +16,11 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QSlider>
@@ -25,10 +29,12 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoCommand>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace servoloom {
 
@@ -66,6 +72,24 @@ std::optional<std::filesystem::path> DroppedFile(const QMimeData* mime) {
 
 }  // namespace
 
+// One edit of the motion: the motion before and after it, so that undo
+// and redo are exact whatever the edit's rounding.
+class MotionEditCommand : public QUndoCommand {
+public:
+    MotionEditCommand(MotionView& view, Motion before, Motion after, const MotionEdits& step, const QString& text)
+        : QUndoCommand(text), mView(view), mBefore(std::move(before)), mAfter(std::move(after)), mStep(step) {}
+
+    void undo() override { mView.ReplaceMotion(mBefore); }
+    void redo() override { mView.ReplaceMotion(mAfter); }
+    const MotionEdits& Step() const { return mStep; }
+
+private:
+    MotionView& mView;
+    Motion mBefore;
+    Motion mAfter;
+    MotionEdits mStep;
+};
+
 MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MotionView"));
     setAcceptDrops(true);
@@ -102,6 +126,14 @@ MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
     statusBar()->addWidget(mSummary, 1);
     BuildMenus();
 
+    // Each edit keeps two motions; a long motion is some megabytes.
+    mUndo.setUndoLimit(20);
+    connect(&mUndo, &QUndoStack::canUndoChanged, mUndoAction, &QAction::setEnabled);
+    connect(&mUndo, &QUndoStack::canRedoChanged, mRedoAction, &QAction::setEnabled);
+    connect(&mUndo, &QUndoStack::cleanChanged, this, &MotionView::UpdateTitle);
+    mUndoAction->setEnabled(false);
+    mRedoAction->setEnabled(false);
+
     mTimer.setTimerType(Qt::PreciseTimer);
     mTimer.setInterval(15);
     connect(&mTimer, &QTimer::timeout, this, &MotionView::Tick);
@@ -117,7 +149,14 @@ MotionView::~MotionView() = default;
 void MotionView::Retranslate() {
     mFileMenu->setTitle(tr("ファイル"));
     mOpenAction->setText(tr("開く..."));
+    mSaveAsAction->setText(tr("名前を付けて保存..."));
     mCloseAction->setText(tr("閉じる"));
+    mEditMenu->setTitle(tr("編集"));
+    mUndoAction->setText(tr("取り消し"));
+    mRedoAction->setText(tr("やり直し"));
+    mMirrorAction->setText(tr("左右を入れ替える"));
+    mReverseAction->setText(tr("逆から再生する"));
+    mTimeScaleAction->setText(tr("時間を伸縮する..."));
     mPlayMenu->setTitle(tr("再生"));
     mPlayAction->setText(tr("再生／一時停止"));
     mNextAction->setText(tr("次のフレーム"));
@@ -144,13 +183,15 @@ void MotionView::Retranslate() {
 }
 
 void MotionView::UpdateTitle() {
+    const bool editable = mFile && !mFile->motion.frames.empty();
+    for (QAction* action : {mSaveAsAction, mMirrorAction, mReverseAction, mTimeScaleAction}) action->setEnabled(editable);
     if (!mFile) {
         setWindowTitle(tr("モーションビュー"));
         mSummary->setText(mError);
         return;
     }
     const QString name = DisplayName();
-    setWindowTitle(tr("%1 - モーションビュー").arg(name));
+    setWindowTitle(tr("%1 - モーションビュー").arg(mUndo.isClean() ? name : name + QStringLiteral(" *")));
     mSummary->setText(tr("%1  %2、%3フレーム、%4秒")
                           .arg(name, MotionMessages::FormatName(mFile->motion.format))
                           .arg(mTrack.FrameCount())
@@ -171,8 +212,17 @@ void MotionView::BuildMenus() {
     };
     mFileMenu = menuBar()->addMenu(QString());
     mOpenAction = item(mFileMenu, "ViewOpen", QKeySequence::Open, &MotionView::ChooseFile);
+    mSaveAsAction = item(mFileMenu, "ViewSaveAs", QKeySequence::SaveAs, &MotionView::ChooseSaveTarget);
     mFileMenu->addSeparator();
     mCloseAction = item(mFileMenu, "ViewClose", QKeySequence::Close, &QWidget::close);
+
+    mEditMenu = menuBar()->addMenu(QString());
+    mUndoAction = item(mEditMenu, "ViewUndo", QKeySequence::Undo, [this] { mUndo.undo(); });
+    mRedoAction = item(mEditMenu, "ViewRedo", QKeySequence::Redo, [this] { mUndo.redo(); });
+    mEditMenu->addSeparator();
+    mMirrorAction = item(mEditMenu, "ViewMirror", QKeySequence(Qt::CTRL | Qt::Key_R), &MotionView::MirrorMotion);
+    mReverseAction = item(mEditMenu, "ViewReverse", QKeySequence(), &MotionView::ReverseMotion);
+    mTimeScaleAction = item(mEditMenu, "ViewTimeScale", QKeySequence(Qt::CTRL | Qt::Key_T), &MotionView::AskTimeScale);
 
     mPlayMenu = menuBar()->addMenu(QString());
     mPlayAction = item(mPlayMenu, "ViewPlay", QKeySequence(Qt::Key_Space), [this] { IsPlaying() ? Pause() : Play(); });
@@ -306,8 +356,10 @@ bool MotionView::Open(const std::filesystem::path& path) {
 
 void MotionView::ShowMotion(MotionFile file) {
     Pause();
+    mUndo.clear();
     mFile = std::move(file);
     mTrack = MotionTrack(mFile->motion);
+    mCheck = CheckMotion(mFile->motion, mProfile);
     mGhostRequest.reset();
     mGhost.reset();
     mGhostTrack = MotionTrack();
@@ -330,6 +382,110 @@ void MotionView::ShowDiagnostics() {
         for (const Diagnostic& d : mFile->motion.diagnostics) mWarnings->addItem(MotionMessages::Describe(d));
     }
     mWarnings->setVisible(mWarnings->count() > 0);
+}
+
+MotionEdits MotionView::CurrentEdits() const {
+    MotionEdits edits;
+    for (int i = 0; i < mUndo.index(); ++i) {
+        const auto* command = dynamic_cast<const MotionEditCommand*>(mUndo.command(i));
+        if (command == nullptr) continue;
+        edits.mirror = edits.mirror != command->Step().mirror;
+        edits.reverse = edits.reverse != command->Step().reverse;
+        edits.timeScale *= command->Step().timeScale;
+    }
+    return edits;
+}
+
+void MotionView::ApplyEdit(Motion edited, const MotionEdits& step, const QString& text) {
+    if (!mFile) return;
+    Pause();
+    mUndo.push(new MotionEditCommand(*this, mFile->motion, std::move(edited), step, text));
+}
+
+void MotionView::MirrorMotion() {
+    if (!mFile) return;
+    MotionEdits step;
+    step.mirror = true;
+    ApplyEdit(Mirror(mFile->motion, MirrorTableFor(mProfile, mFile->motion.format)), step, tr("左右を入れ替える"));
+}
+
+void MotionView::ReverseMotion() {
+    if (!mFile) return;
+    MotionEdits step;
+    step.reverse = true;
+    ApplyEdit(Reverse(mFile->motion), step, tr("逆から再生する"));
+}
+
+bool MotionView::TimeScaleMotion(double ratio) {
+    if (!mFile || !IsValidTimeScale(ratio)) return false;
+    if (ratio == 1.0) return true;
+    MotionEdits step;
+    step.timeScale = ratio;
+    ApplyEdit(TimeScale(mFile->motion, ratio), step, tr("時間を%1倍にする").arg(ratio));
+    return true;
+}
+
+void MotionView::AskTimeScale() {
+    bool ok = false;
+    const double ratio = QInputDialog::getDouble(this, tr("時間を伸縮する"),
+                                                 tr("時間を何倍にしますか（0.1～10。2なら半分の速さ）："), 2.0,
+                                                 kMinTimeScale, kMaxTimeScale, 2, &ok);
+    if (ok) TimeScaleMotion(ratio);
+}
+
+void MotionView::ReplaceMotion(const Motion& motion) {
+    mFile->motion = motion;
+    mTrack = MotionTrack(mFile->motion);
+    mCheck = CheckMotion(mFile->motion, mProfile);
+    mGhostRequest.reset();
+    RefreshGhost();
+    UpdateTitle();
+    UpdatePlot();
+    const double keep = mTime;
+    mTime = std::numeric_limits<double>::quiet_NaN();  // so that SetTime redraws
+    SetTime(keep);
+}
+
+void MotionView::ChooseSaveTarget() {
+    if (!mFile) return;
+    QStringList filters;
+    for (const ExportFormat& format : ExportFormats()) {
+        const std::string_view ending = format.ending;
+        const QString extension = QString::fromUtf8(ending.substr(std::min(ending.rfind('.'), ending.size())));
+        filters << tr("%1 (*%2)").arg(MotionMessages::FormatName(format.format), extension);
+    }
+    const ExportFormat* current = ExportFormatOf(mFile->motion.format);
+    if (current == nullptr) current = &ExportFormats().front();
+    const std::size_t currentIndex = static_cast<std::size_t>(current - ExportFormats().data());
+    QString chosenFilter = filters.at(static_cast<qsizetype>(currentIndex));
+    const std::string proposed = ExportName(DisplayName().toStdString(), CurrentEdits(), current->format);
+    const QString folder = mFile->path.empty() ? QString() : PathToQString(mFile->path.parent_path());
+    const QString name = QFileDialog::getSaveFileName(
+        this, tr("名前を付けて保存"), folder.isEmpty() ? QString::fromStdString(proposed)
+                                                       : folder + QLatin1Char('/') + QString::fromStdString(proposed),
+        filters.join(QStringLiteral(";;")), &chosenFilter);
+    if (name.isEmpty()) return;
+    const qsizetype index = std::max<qsizetype>(0, filters.indexOf(chosenFilter));
+    const ExportFormat& format = ExportFormats()[static_cast<std::size_t>(index)];
+    std::filesystem::path target = PathFromQString(name);
+    if (!target.has_extension()) {
+        const std::string_view ending = format.ending;
+        target += std::string(ending.substr(std::min(ending.rfind('.'), ending.size())));
+    }
+    SaveAs(target, format.format);
+}
+
+bool MotionView::SaveAs(const std::filesystem::path& target, MotionFormat format) {
+    if (!mFile) return false;
+    const std::string bytes = ExportMotion(mFile->motion, format, PathToUtf8(target.filename()));
+    const bool written = !bytes.empty() && WriteFileAtomic(target, bytes);
+    if (!written) {
+        QMessageBox::warning(this, tr("モーションビュー"),
+                             tr("%1に保存できませんでした。").arg(PathToQString(target.filename())));
+        return false;
+    }
+    statusBar()->showMessage(tr("%1に保存しました。").arg(PathToQString(target)), 8000);
+    return true;
 }
 
 void MotionView::SetGhostSource(GhostSource source) {
@@ -368,7 +524,15 @@ void MotionView::RefreshGhost() {
     const QString kind = tr("変換の種類%1（%2）")
                              .arg(row.number)
                              .arg(QString::fromUtf8(row.cliWord.data(), static_cast<qsizetype>(row.cliWord.size())));
-    GhostResult result = ConvertForGhost(*mFile, *request);
+    // An edited motion is converted as its own format writes it.
+    GhostResult result;
+    if (mUndo.index() == 0) {
+        result = ConvertForGhost(*mFile, *request);
+    } else {
+        MotionFile edited{mFile->path, ExportMotion(mFile->motion, mFile->motion.format, DisplayName().toStdString()),
+                          mFile->motion};
+        result = ConvertForGhost(edited, *request);
+    }
     if (result.motion) {
         mGhost = std::move(result.motion);
         mGhostTrack = MotionTrack(*mGhost);
@@ -389,6 +553,7 @@ void MotionView::RefreshGhost() {
 
 void MotionView::SetProfile(const Profile& profile) {
     mProfile = profile;
+    if (mFile) mCheck = CheckMotion(mFile->motion, mProfile);
     UpdatePlot();
 }
 
@@ -401,10 +566,12 @@ void MotionView::UpdatePlot() {
     mPlotInput.motion = &mTrack;
     mPlotInput.ghost = mGhost ? &mGhostTrack : nullptr;
     mPlotInput.profile = &mProfile;
+    mPlotInput.check = &mCheck;
     mPlotInput.hidden = mHidden;
     mPlotInput.title = DisplayName();
     mPlotInput.ghostCaption = mGhostCaption;
-    mPlotInput.texts = {tr("%1秒"), tr("フレーム"), tr("%1秒  フレーム %2")};
+    mPlotInput.texts = {tr("%1秒"), tr("フレーム"), tr("%1秒  フレーム %2"), tr("範囲外"),
+                        tr("毎秒%1より速い")};
     mCurves->SetInput(mPlotInput);
 }
 

@@ -12,9 +12,12 @@
 #include "ui/motion/MotionPlot.h"
 #include "ui/motion/MotionTrack.h"
 
+#include "motion/Edits.h"
+
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <bitset>
 #include <filesystem>
@@ -80,6 +83,20 @@ public:
     void SetSpeed(double speed);
     double Speed() const { return mSpeed; }
 
+    // Edits of the motion shown, each undone and redone on the window's
+    // undo stack. The file itself is never changed; "Save as" writes the
+    // edited motion.
+    void MirrorMotion();
+    void ReverseMotion();
+    // False for a ratio outside 0.1..10.
+    bool TimeScaleMotion(double ratio);
+    QUndoStack& UndoStack() { return mUndo; }
+    // The edits in force, as one mirror, reverse and time scale.
+    MotionEdits CurrentEdits() const;
+    // Writes the motion as `format` to `target`; false, with the reason in
+    // the window, when it cannot.
+    bool SaveAs(const std::filesystem::path& target, MotionFormat format);
+
     void SetChannelVisible(int channel, bool visible);
     bool IsChannelVisible(int channel) const { return !mHidden[static_cast<std::size_t>(channel)]; }
 
@@ -101,6 +118,11 @@ private:
     QWidget* BuildTransport();
     QTreeWidget* BuildChannelTree();
     void ChooseFile();
+    void ChooseSaveTarget();
+    void AskTimeScale();
+    void ApplyEdit(Motion edited, const MotionEdits& step, const QString& text);
+    void ReplaceMotion(const Motion& motion);
+    friend class MotionEditCommand;
     void Tick();
     void UpdatePlot();
     void UpdatePose();
@@ -109,9 +131,11 @@ private:
     void ChannelItemChanged(QTreeWidgetItem* item);
 
     std::optional<MotionFile> mFile;
+    QUndoStack mUndo;
     QString mError;  // why the last file could not be opened
     MotionTrack mTrack;
     Profile mProfile;
+    CheckReport mCheck;  // the motion against the profile
     std::bitset<kChannelCount> mHidden;
 
     GhostSource mGhostSource;
@@ -130,7 +154,14 @@ private:
 
     QMenu* mFileMenu = nullptr;
     QAction* mOpenAction = nullptr;
+    QAction* mSaveAsAction = nullptr;
     QAction* mCloseAction = nullptr;
+    QMenu* mEditMenu = nullptr;
+    QAction* mUndoAction = nullptr;
+    QAction* mRedoAction = nullptr;
+    QAction* mMirrorAction = nullptr;
+    QAction* mReverseAction = nullptr;
+    QAction* mTimeScaleAction = nullptr;
     QMenu* mPlayMenu = nullptr;
     QAction* mPlayAction = nullptr;
     QAction* mNextAction = nullptr;

@@ -333,6 +333,70 @@
         <source>一時停止</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>名前を付けて保存...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>取り消し</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>左右を入れ替える</source>
+        <translation>Mirror left and right</translation>
+    </message>
+    <message>
+        <source>逆から再生する</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>時間を伸縮する...</source>
+        <translation>Time scale...</translation>
+    </message>
+    <message>
+        <source>時間を%1倍にする</source>
+        <translation>Time scale %1</translation>
+    </message>
+    <message>
+        <source>時間を伸縮する</source>
+        <translation>Time scale</translation>
+    </message>
+    <message>
+        <source>時間を何倍にしますか（0.1～10。2なら半分の速さ）：</source>
+        <translation>Multiply the times by (0.1 to 10; 2 plays at half speed):</translation>
+    </message>
+    <message>
+        <source>%1 (*%2)</source>
+        <translation>%1 (*%2)</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>%1に保存できませんでした。</source>
+        <translation>Could not save %1.</translation>
+    </message>
+    <message>
+        <source>%1に保存しました。</source>
+        <translation>Saved %1.</translation>
+    </message>
+    <message>
+        <source>範囲外</source>
+        <translation>outside its range</translation>
+    </message>
+    <message>
+        <source>毎秒%1より速い</source>
+        <translation>faster than %1 a second</translation>
+    </message>
 </context>
 <context>
     <name>servoloom::QtPlatform</name>

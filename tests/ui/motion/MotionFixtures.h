@@ -30,7 +30,8 @@ inline Motion MakeMotion(std::initializer_list<std::pair<double, std::initialize
 
 // The plot command's words.
 inline PlotTexts EnglishTexts() {
-    return {QStringLiteral("%1 s"), QStringLiteral("frame"), QStringLiteral("%1 s  frame %2")};
+    return {QStringLiteral("%1 s"), QStringLiteral("frame"), QStringLiteral("%1 s  frame %2"),
+            QStringLiteral("outside its range"), QStringLiteral("faster than %1 a second")};
 }
 
 }  // namespace servoloom::fixtures

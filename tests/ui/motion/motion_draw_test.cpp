@@ -6,6 +6,7 @@
 
 #include "ui/motion/MotionPlot.h"
 #include "ui/motion/PlotPicture.h"
+#include "motion/MotionReport.h"
 #include "ui/motion/RobotPose.h"
 
 #include <QImage>
@@ -207,14 +208,37 @@ private slots:
         QVERIFY(std::abs(Lowest(crouch)) < 1e-9);
     }
 
-    void framesOutsideLimits() {
+    void limitBreaksAreMarked_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<bool>("rings");
+        QTest::addColumn<bool>("triangles");
+        QTest::newRow("within every limit") << 0.0 << 255.0 << 1000.0 << false << false;
+        QTest::newRow("a range narrowed") << 25.0 << 140.0 << 1000.0 << true << false;
+        QTest::newRow("a slow servo") << 0.0 << 255.0 << 20.0 << false << true;
+    }
+    void limitBreaksAreMarked() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, speed);
+        QFETCH(bool, rings);
+        QFETCH(bool, triangles);
         const Motion motion = MakeMotion({{0, {{7, 30}}}, {10, {{7, 20}}}, {20, {{7, 150}}}, {30, {{7, 140}}}});
-        Profile profile;
-        profile.limits[7] = {25, 140};
         const MotionTrack track(motion);
-        QCOMPARE(FramesOutsideLimits(track, profile, 7), (std::vector<std::size_t>{1, 2}));
-        QVERIFY(FramesOutsideLimits(track, profile, 6).empty());
-        QVERIFY(FramesOutsideLimits(track, Profile{}, 7).empty());
+        Profile profile;
+        profile.limits[7] = {low, high};
+        profile.maxServoSpeed = speed;
+        const CheckReport check = CheckMotion(motion, profile);
+        PlotInput input;
+        input.motion = &track;
+        input.profile = &profile;
+        input.check = &check;
+        input.texts = EnglishTexts();
+        const QImage image = PlotPicture::Image(input);
+        const QRect curves(74, 46, 1200 - 74 - 96, 720 - 46 - 30);
+        QCOMPARE(CountColor(image, curves, QColor(220, 38, 38)) > 10, rings);
+        QCOMPARE(CountColor(image, curves, QColor(250, 204, 21)) > 10, triangles);
     }
 
     void hiddenChannelsAreNotDrawn() {

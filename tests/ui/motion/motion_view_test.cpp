@@ -4,12 +4,18 @@
 
 #include "MotionFixtures.h"
 
+#include "TempFolder.h"
+
+#include "core/FileIo.h"
 #include "core/KindTable.h"
+#include "core/PathText.h"
+#include "motion/Export.h"
 #include "ui/QtPaths.h"
 #include "ui/motion/CurveView.h"
 #include "ui/motion/FigureView.h"
 #include "ui/motion/MotionView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDropEvent>
@@ -179,6 +185,62 @@ private slots:
         view.SetChannelVisible(7, true);
         QCOMPARE(tree->topLevelItem(1)->child(1)->checkState(0), Qt::Checked);
         QCOMPARE(tree->topLevelItem(1)->checkState(0), Qt::Checked);
+    }
+
+    void editsUndoAndRedo() {
+        MotionView view;
+        view.ShowMotion(ArmRaise());
+        const Motion original = view.File()->motion;
+        view.SetTime(30);
+        QVERIFY(ArmOut(view) > 0.99);
+
+        // Mirrored, the right arm rises instead of the left.
+        view.findChild<QAction*>(QStringLiteral("ViewMirror"))->trigger();
+        QVERIFY(ArmOut(view) < 0.4);
+        QVERIFY(RightHand(view.Figure()->Pose()).y > RightHand(PoseFigure(StandardPose())).y + 40);
+        QVERIFY(view.windowTitle().contains(QLatin1String("hand.txt *")));
+
+        view.ReverseMotion();
+        QCOMPARE(view.Track().EndTime(), 60.0);
+        QVERIFY(view.TimeScaleMotion(2.0));
+        QCOMPARE(view.Track().EndTime(), 120.0);
+        QVERIFY(!view.TimeScaleMotion(20.0));
+        QCOMPARE(view.UndoStack().count(), 3);
+        const MotionEdits edits = view.CurrentEdits();
+        QVERIFY(edits.mirror && edits.reverse);
+        QCOMPARE(edits.timeScale, 2.0);
+
+        // Undone step by step back to the very frames it started from.
+        auto* undo = view.findChild<QAction*>(QStringLiteral("ViewUndo"));
+        QVERIFY(undo->isEnabled());
+        for (int i = 0; i < 3; ++i) undo->trigger();
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(view.File()->motion.frames.size(), original.frames.size());
+        for (std::size_t i = 0; i < original.frames.size(); ++i) {
+            QCOMPARE(view.File()->motion.frames[i].time, original.frames[i].time);
+            QVERIFY(view.File()->motion.frames[i].values == original.frames[i].values);
+        }
+        QVERIFY(!view.windowTitle().contains(QLatin1String("hand.txt *")));
+        QVERIFY(!view.CurrentEdits().Any());
+        view.findChild<QAction*>(QStringLiteral("ViewRedo"))->trigger();
+        QVERIFY(view.CurrentEdits().mirror);
+        QVERIFY(ArmOut(view) < 0.4);
+    }
+
+    void savesAsEveryFormat() {
+        TempFolder folder;
+        MotionView view;
+        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        view.MirrorMotion();
+        for (const ExportFormat& format : ExportFormats()) {
+            const std::filesystem::path target = folder.Path() / ("out" + std::string(format.ending));
+            QVERIFY(view.SaveAs(target, format.format));
+            const std::optional<std::string> bytes = ReadFileBytes(target);
+            QVERIFY(bytes.has_value());
+            const Motion written = ReadMotion(*bytes, PathToUtf8(target.filename()));
+            QCOMPARE(static_cast<int>(written.format), static_cast<int>(format.format));
+            QVERIFY(written.frames.size() >= view.File()->motion.frames.size() - 1);
+        }
     }
 
     void opensFilesAndTakesDrops() {
