@@ -1,6 +1,8 @@
-// Renders the main window once for each conversion kind, and the About
-// window, in every language to PNG files (kind0-ja.png, ..., about-en.png),
-// so that the window can be looked at without a desktop:
+// Renders the main window once for each conversion kind, the About window
+// and the motion view of examples/walk.rsf with the ghost of kind 0, in
+// every language to PNG files (kind0-ja.png, ..., about-en.png,
+// motion-view-ja.png, motion-view-en.png), so that the windows can be
+// looked at without a desktop:
 // servoloom-screenshot DIR. No dialog is opened.
 
 #include "app/MenuBar1.h"
@@ -13,6 +15,7 @@
 #include "ui/SvgPictures.h"
 #include "ui/UiFonts.h"
 #include "ui/Window1.h"
+#include "ui/motion/MotionView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,6 +81,19 @@ int main(int argc, char* argv[]) {
 
         servoloom::Window2 about;
         ok = Save(about, folder, QStringLiteral("about-%1.png").arg(info.code)) && ok;
+
+        // The motion view as a newcomer meets it: walk.rsf mid-step, with
+        // what kind 0 would make of it drawn over it.
+        servoloom::MotionView view;
+        view.resize(1240, 720);
+        view.SetGhostSource([&window] {
+            return std::optional<servoloom::GhostRequest>(
+                {static_cast<servoloom::ConvType>(window.Panel().ConvKind()), window.Drivers().ReadOptions()});
+        });
+        ok = view.Open(std::filesystem::path(SERVOLOOM_EXAMPLES_DIR) / "walk.rsf") && ok;
+        view.SetGhostShown(true);
+        view.SetTime(45);
+        ok = Save(view, folder, QStringLiteral("motion-view-%1.png").arg(info.code)) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -29,7 +29,7 @@ void FigureView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     const QRectF area = QRectF(rect()).adjusted(6, 24, -6, -6);
     // The front view takes most of the room; the side view beside it.
-    const QRectF front(area.left(), area.top(), area.width() * 0.6, area.height());
+    const QRectF front(area.left(), area.top(), area.width() * 0.54, area.height());
     const QRectF side(front.right(), area.top(), area.width() - front.width(), area.height());
     QFont font = painter.font();
     font.setPixelSize(11);
@@ -39,11 +39,15 @@ void FigureView::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(side.left(), 4, side.width(), 18), Qt::AlignCenter, tr("右側面"));
     painter.setPen(QPen(QColor(226, 232, 240), 1.0));
     painter.drawLine(QPointF(side.left(), area.top()), QPointF(side.left(), area.bottom()));
-    RobotFigure::Paint(painter, front, mPose, FigureAngle::Front);
-    RobotFigure::Paint(painter, side.adjusted(4, 0, 0, 0), mPose, FigureAngle::Side);
+    // One scale for both, so that the two views show one robot.
+    const QRectF sideArea = side.adjusted(4, 0, 0, 0);
+    const double scale =
+        std::min(RobotFigure::FitScale(front, FigureAngle::Front), RobotFigure::FitScale(sideArea, FigureAngle::Side));
+    RobotFigure::Paint(painter, front, mPose, FigureAngle::Front, false, scale);
+    RobotFigure::Paint(painter, sideArea, mPose, FigureAngle::Side, false, scale);
     if (mGhost) {
-        RobotFigure::Paint(painter, front, *mGhost, FigureAngle::Front, true);
-        RobotFigure::Paint(painter, side.adjusted(4, 0, 0, 0), *mGhost, FigureAngle::Side, true);
+        RobotFigure::Paint(painter, front, *mGhost, FigureAngle::Front, true, scale);
+        RobotFigure::Paint(painter, sideArea, *mGhost, FigureAngle::Side, true, scale);
     }
 }
 

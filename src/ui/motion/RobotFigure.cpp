@@ -27,9 +27,13 @@ struct Frame {
     QPointF origin;  // where the ground point under the hips lands
 };
 
-Frame FitInto(const QRectF& area, FigureAngle view) {
+double Fit(const QRectF& area, FigureAngle view) {
     const double width = view == FigureAngle::Front ? kFrontWidth : kSideWidth;
-    const double scale = std::min(area.width() / width, area.height() / kBoxHeight);
+    return std::max(0.0, std::min(area.width() / width, area.height() / kBoxHeight));
+}
+
+Frame FitInto(const QRectF& area, FigureAngle view, double scale) {
+    if (scale <= 0.0) scale = Fit(area, view);
     const QPointF center(area.center().x(), area.bottom() - (kBoxHeight - kGround) * scale);
     return {scale, center};
 }
@@ -197,12 +201,11 @@ void PaintFootFront(QPainter& painter, const Frame& frame, const Limb& foot, dou
 
 }  // namespace
 
-QPointF RobotFigure::Project(const QRectF& area, const Point3& point, FigureAngle view) {
-    return Picture(FitInto(area, view), point, view);
-}
+double RobotFigure::FitScale(const QRectF& area, FigureAngle view) { return Fit(area, view); }
 
-void RobotFigure::Paint(QPainter& painter, const QRectF& area, const FigurePose& pose, FigureAngle view, bool ghost) {
-    const Frame frame = FitInto(area, view);
+void RobotFigure::Paint(QPainter& painter, const QRectF& area, const FigurePose& pose, FigureAngle view, bool ghost,
+                        double scale) {
+    const Frame frame = FitInto(area, view, scale);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (!ghost) {

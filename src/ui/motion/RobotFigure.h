@@ -17,10 +17,12 @@ enum class FigureAngle { Front, Side };
 
 class RobotFigure {
 public:
-    // The figure fitted into `area`, standing on its bottom.
-    static void Paint(QPainter& painter, const QRectF& area, const FigurePose& pose, FigureAngle view, bool ghost = false);
-    // Where a point of the figure lands in `area`.
-    static QPointF Project(const QRectF& area, const Point3& point, FigureAngle view);
+    // The figure fitted into `area`, standing on its bottom, at `scale`
+    // picture pixels a unit (0: as large as fits).
+    static void Paint(QPainter& painter, const QRectF& area, const FigurePose& pose, FigureAngle view, bool ghost = false,
+                      double scale = 0.0);
+    // The largest scale at which any pose fits `area`.
+    static double FitScale(const QRectF& area, FigureAngle view);
 };
 
 }  // namespace servoloom
