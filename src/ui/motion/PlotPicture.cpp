@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QPainter>
+#ifdef SERVOLOOM_HAVE_QT_SVG
 #include <QSvgGenerator>
+#endif
 
 namespace servoloom {
 
@@ -12,7 +14,19 @@ std::optional<PlotFormat> PlotPicture::FormatOf(const QString& fileName) {
     return std::nullopt;
 }
 
+bool PlotPicture::CanWriteSvg() {
+#ifdef SERVOLOOM_HAVE_QT_SVG
+    return true;
+#else
+    return false;
+#endif
+}
+
 QByteArray PlotPicture::Svg(const PlotInput& input, QSize size) {
+#ifndef SERVOLOOM_HAVE_QT_SVG
+    (void)input, (void)size;
+    return {};
+#else
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -26,6 +40,7 @@ QByteArray PlotPicture::Svg(const PlotInput& input, QSize size) {
         MotionPlot::Paint(painter, QRectF(QPointF(0, 0), size), input);
     }
     return bytes;
+#endif
 }
 
 QImage PlotPicture::Image(const PlotInput& input, QSize size) {

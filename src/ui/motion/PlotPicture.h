@@ -21,6 +21,8 @@ public:
 
     // The format named by a file name's extension (letter case ignored).
     static std::optional<PlotFormat> FormatOf(const QString& fileName);
+    // Whether this build can write SVG (it needs Qt Svg); empty bytes else.
+    static bool CanWriteSvg();
     static QByteArray Svg(const PlotInput& input, QSize size = kDefaultSize);
     static QImage Image(const PlotInput& input, QSize size = kDefaultSize);
     // The picture's file contents in `format`; empty when it cannot be made.

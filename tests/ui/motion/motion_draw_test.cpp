@@ -313,6 +313,11 @@ private slots:
         input.texts = EnglishTexts();
         input.title = QStringLiteral("歩行.rsf");
 
+        const QImage png = QImage::fromData(PlotPicture::Bytes(input, PlotFormat::Png), "PNG");
+        QCOMPARE(png.size(), PlotPicture::kDefaultSize);
+        QVERIFY(CountColor(png, png.rect(), MotionPlot::ChannelColor(7)) > 100);
+
+        if (!PlotPicture::CanWriteSvg()) QSKIP("built without Qt Svg");
         const QByteArray svg = PlotPicture::Bytes(input, PlotFormat::Svg);
         QXmlStreamReader reader(svg);
         int curves = 0;
@@ -326,10 +331,6 @@ private slots:
         QCOMPARE(root, QStringLiteral("svg"));
         QVERIFY(curves >= kChannelCount);
         QVERIFY(svg.contains("歩行.rsf"));
-
-        const QImage png = QImage::fromData(PlotPicture::Bytes(input, PlotFormat::Png), "PNG");
-        QCOMPARE(png.size(), PlotPicture::kDefaultSize);
-        QVERIFY(CountColor(png, png.rect(), MotionPlot::ChannelColor(7)) > 100);
     }
 };
 
