@@ -368,7 +368,7 @@ void MotionView::ShowMotion(MotionFile file) {
     ShowDiagnostics();
     RefreshGhost();
     UpdatePlot();
-    mTime = -1.0;  // so that SetTime updates everything
+    mTime = std::numeric_limits<double>::quiet_NaN();  // so that SetTime updates everything
     SetTime(mTrack.StartTime());
 }
 
