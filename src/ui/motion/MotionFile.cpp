@@ -68,7 +68,14 @@ GhostResult ConvertForGhost(const MotionFile& file, const GhostRequest& request)
     ConversionResult converted = row.convert(input, request.options);
     result.diagnostics = std::move(converted.diagnostics);
     if (HasError(result.diagnostics)) return result;
-    result.motion = ReadMotion(converted.output, outputName);
+    // A kind may report a file it does not take with a warning and no
+    // output (kinds 4 and 5 for a name without ".srm").
+    Motion motion = ReadMotion(converted.output, outputName);
+    if (HasError(motion.diagnostics) || motion.frames.empty()) {
+        result.diagnostics.insert(result.diagnostics.end(), motion.diagnostics.begin(), motion.diagnostics.end());
+        return result;
+    }
+    result.motion = std::move(motion);
     return result;
 }
 

@@ -31,7 +31,7 @@ struct GhostRequest {
 };
 
 struct GhostResult {
-    std::optional<Motion> motion;  // nothing when the kind does not take the file
+    std::optional<Motion> motion;  // nothing when the kind does not take the file or makes no motion
     std::vector<Diagnostic> diagnostics;
 };
 

@@ -277,16 +277,21 @@ private slots:
         const MotionTrack* ghost = view.GhostTrack();
         QVERIFY(ghost != nullptr);
         QVERIFY(ghost->FrameCount() > 0);
-        // Kind 0 inverts the motors of its switches and keeps the others.
+        // Kind 0 inverts the motors of its switches and keeps the others,
+        // frame by frame; the recomputed SPEED moves the times.
         const MotorSwitches& inverted = request.options.mDir;
-        const ServoValues& original = view.Track().Values(0);
-        for (std::size_t c = 0; c < kChannelCount; ++c) {
-            const double expected = inverted[c] ? 200 - original[c] : original[c];
-            QCOMPARE(ghost->Values(0)[c], expected);
+        QCOMPARE(ghost->FrameCount(), view.Track().FrameCount());
+        for (std::size_t i = 0; i < ghost->FrameCount(); ++i) {
+            const ServoValues& original = view.Track().Values(i);
+            for (std::size_t c = 0; c < kChannelCount; ++c) {
+                QCOMPARE(ghost->Values(i)[c], inverted[c] ? 200 - original[c] : original[c]);
+            }
         }
-        // The figure shows the ghost too: the inverted right arm (12, 13, 14)
-        // moves, the left arm (6, 7, 8, not inverted) stays.
-        view.StepForward();
+        QVERIFY(ghost->EndTime() != view.Track().EndTime());
+        // The figure shows the ghost too: once both stand in the standard
+        // pose, the inverted right arm (12, 13, 14) differs and the left arm
+        // (6, 7, 8, not inverted) is the same.
+        view.SetTime(std::max(ghost->Time(2), view.Track().Time(2)));
         QVERIFY(view.Figure()->GhostPose().has_value());
         const FigurePose& pose = view.Figure()->Pose();
         const FigurePose& ghostPose = *view.Figure()->GhostPose();
