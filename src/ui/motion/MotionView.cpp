@@ -571,7 +571,7 @@ void MotionView::UpdatePlot() {
     mPlotInput.title = DisplayName();
     mPlotInput.ghostCaption = mGhostCaption;
     mPlotInput.texts = {tr("%1秒"), tr("フレーム"), tr("%1秒  フレーム %2"), tr("範囲外"),
-                        tr("毎秒%1より速い")};
+                        tr("%1度／秒より速い")};
     mCurves->SetInput(mPlotInput);
 }
 

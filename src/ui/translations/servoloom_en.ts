@@ -394,8 +394,8 @@
         <translation>outside its range</translation>
     </message>
     <message>
-        <source>毎秒%1より速い</source>
-        <translation>faster than %1 a second</translation>
+        <source>%1度／秒より速い</source>
+        <translation>faster than %1 deg/s</translation>
     </message>
 </context>
 <context>
