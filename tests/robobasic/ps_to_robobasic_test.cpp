@@ -1,3 +1,4 @@
+#include "core/Conversion.h"
 #include "script/ConvertDispatch.h"
 
 #include "RecordingPlatform.h"
@@ -5,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace servoloom {
 namespace {
@@ -14,11 +13,6 @@ namespace {
 const std::string kHeader = "This is roboScripts file!\r\nDo not edit this contents!\r\n";
 const std::string kMove =
     "MOVE G24,100,76,145,93,100,100,100,30,80,100,100,100,100,30,80,100,100,100,100,76,145,93,100,100,";
-
-std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(SERVOLOOM_TEST_DATA) + "/robobasic/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 ConvOptions AllSet() {
     ConvOptions options = DefaultOptionsFor(ConvType::ProgramSimulatorToRoboBasic);
@@ -36,53 +30,19 @@ std::string MotionBody(const std::string& program, const std::string& label) {
     return program.substr(from + start.size(), program.size() - end.size() - from - start.size());
 }
 
+// Whole programs and their names are golden cases (tests/data/ps2bas);
+// these tables look at the motion subroutine alone.
 std::string ConvertBody(const std::string& script, const ConvOptions& options) {
-    TempFolder folder;
-    Rs2PsClass doc = Rs2PsClass::FromText(kHeader + script, options);
-    EXPECT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, doc, folder.Path() / "m.bas"), "m.bas");
+    ConversionInput input;
+    const std::string text = kHeader + script;
+    input.bytes = text;
+    input.isText = true;
+    input.sourceName = "m.rsf";
+    const ConversionResult result = ConvertProgramSimulatorToRoboBasic(input, options);
+    EXPECT_TRUE(result.ok());
     // The frame adds one CR LF after the body; the body's own last line
     // (the script's final empty line) adds another.
-    return MotionBody(folder.Read("m.bas"), "m");
-}
-
-TEST(SimulatorToRoboBasic, WholeProgramBesideTheSource) {
-    TempFolder folder;
-    const auto file = folder.Write("walk.rsf", ReadFixture("walk.rsf"));
-    folder.Write("walk.bas", "an older program");
-    Rs2PsClass doc = Rs2PsClass::FromFile(file, AllSet());
-    ASSERT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, doc, std::nullopt), "walk.bas");
-    EXPECT_EQ(folder.Read("walk.bas"), ReadFixture("walk.bas"));
-}
-
-TEST(SimulatorToRoboBasic, NamesLabelsAndHeader) {
-    struct Case {
-        const char* source;    // nullptr: a text document written to `destination`
-        const char* destination;
-        const char* written;
-        const char* label;
-        const char* headerName;
-    };
-    const Case cases[] = {
-        {"walk.rsf", nullptr, "walk.bas", "walk", "walk.rsf"},
-        {"Walk.RSF", nullptr, "Walk.bas", "Walk", "Walk.rsf"},
-        {"walk.txt", nullptr, "walk.txt.bas", "walk.txt", "walk.txt.rsf"},
-        {nullptr, "Untitled.rsf", "Untitled.rsf", "Untitled.rsf", "Untitled.rsf.rsf"},
-        {nullptr, "Kick.BAS", "Kick.BAS", "Kick", "Kick.rsf"},
-    };
-    for (const Case& c : cases) {
-        TempFolder folder;
-        Rs2PsClass doc = c.source ? Rs2PsClass::FromFile(folder.Write(c.source, kHeader + kMove), AllSet())
-                                  : Rs2PsClass::FromText(kHeader + kMove, AllSet());
-        const Destination destination =
-            c.destination ? Destination(folder.Path() / c.destination) : Destination(std::nullopt);
-        ASSERT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, doc, destination), c.written);
-        const std::string program = folder.Read(c.written);
-        const std::string label = c.label;
-        EXPECT_EQ(program.rfind("'Convert \"" + std::string(c.headerName) + "\" with Servoloom\r\n", 0), 0u)
-            << c.written;
-        EXPECT_NE(program.find("\r\nGOSUB " + label + "\r\nSPEED 10\r\n"), std::string::npos) << c.written;
-        EXPECT_EQ(MotionBody(program, label), kMove + "\r\n\r\n") << c.written;
-    }
+    return MotionBody(result.output, "m");
 }
 
 TEST(SimulatorToRoboBasic, HeaderOnlyScriptLeavesTwoEmptyLines) {

@@ -1,7 +1,6 @@
 #include "script/Rs2PsClass.h"
 
 #include "ScriptFixtures.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,32 +9,21 @@ namespace {
 
 ConvOptions Kind1() { return DefaultOptionsFor(ConvType::ProgramSimulatorToRoboScript); }
 
+// Converts `utf8` (Programming Simulator lines, no header needed), naming
+// the output `name`, and returns its bytes. Whole files are golden cases
+// (tests/data/ps2rs).
 std::string Convert(const std::string& utf8, const ConvOptions& options, const char* name = "out.rsf") {
-    TempFolder folder;
     Rs2PsClass doc = Rs2PsClass::FromText(utf8, options);
-    EXPECT_EQ(doc.DoConvProgramSimulatorToRoboScript(folder.Path() / name), name);
-    return folder.Read(name);
+    std::string asked;
+    const std::string text = doc.DoConvProgramSimulatorToRoboScript([&](std::string_view suffix) {
+        asked = suffix;
+        return std::string(name);
+    });
+    EXPECT_EQ(asked, "_rs.rsf");
+    return Rs2PsClass::ToSJIS(text);
 }
 
 const std::string kMark = fixtures::EndMark();
-
-TEST(SimulatorToRoboScript, WholeFileGainsTheNameCommentLine) {
-    TempFolder folder;
-    const auto file = folder.Write("walk.rsf", fixtures::SimulatorWalk());
-    ConvOptions options = Kind1();
-    options.mConvDir = false;
-    Rs2PsClass doc = Rs2PsClass::FromFile(file, options);
-    ASSERT_EQ(doc.DoConvProgramSimulatorToRoboScript(std::nullopt), "walk_rs.rsf");
-    const std::string expected =
-        "This is roboScript file\r\nDo not edit this contents !" + kMark +
-        "'walk_rs.rsf\r"
-        "SPEED 9\r"
-        "MOVE24  100,   76,  145,   93,  100,  100,  100,   30,   80,  100,  100,  100,"
-        "  100,   30,   80,  100,  100,  100,  100,   76,  145,   93,  100,  100,\r"
-        "DELAY 17\r"
-        "\r";
-    EXPECT_EQ(folder.Read("walk_rs.rsf"), expected);
-}
 
 TEST(SimulatorToRoboScript, LineRules) {
     ConvOptions plain = Kind1();
@@ -81,26 +69,6 @@ TEST(SimulatorToRoboScript, HeaderRewrites) {
                       Kind1(), "w.rsf"),
               "This is roboScript file\r\nDO NOT EDIT THIS CONTENTS !" + kMark + "'a.rsf\r" +
                   "Do not edit this contents !" + kMark + "\r");
-}
-
-TEST(SimulatorToRoboScript, RoundTripKeepsJapaneseAndInvalidBytes) {
-    // A roboScript file without a final line end comes back with two more
-    // line ends (each conversion ends its last line); everything else,
-    // including Shift_JIS text, vendor characters and invalid bytes, is
-    // byte for byte the same.
-    TempFolder folder;
-    const std::string source = std::string("This is roboScript file\r\nDo not edit this contents !") + kMark +
-                               "'walk.rsf\r" + fixtures::kWalkCommentSjis +
-                               " \x87\x40\x87\x54\xb1\xb2\r"  // ①Ⅰｱｲ
-                               "'\x80\xff\x81\x20 raw bytes\r"
-                               "SPEED 5\rSPEED 3\r" +
-                               fixtures::kRoboScriptMove + "\rDELAY 10";
-    const auto file = folder.Write("walk.rsf", source);
-    Rs2PsClass there = Rs2PsClass::FromFile(file, DefaultOptionsFor(ConvType::RoboScriptToProgramSimulator));
-    ASSERT_EQ(there.DoConvRoboScriptToProgramSimulator(std::nullopt), "walk_QW7.rsf");
-    Rs2PsClass back = Rs2PsClass::FromFile(folder.Path() / "walk_QW7.rsf", Kind1());
-    ASSERT_EQ(back.DoConvProgramSimulatorToRoboScript(std::nullopt), "walk_QW7_rs.rsf");
-    EXPECT_EQ(folder.Read("walk_QW7_rs.rsf"), source + "\r\r");
 }
 
 }  // namespace

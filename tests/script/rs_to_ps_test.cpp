@@ -1,8 +1,6 @@
 #include "script/Rs2PsClass.h"
 
-#include "RecordingPlatform.h"
 #include "ScriptFixtures.h"
-#include "TempFolder.h"
 
 #include "TimeBound.h"
 
@@ -15,37 +13,11 @@ namespace {
 
 ConvOptions Kind0() { return DefaultOptionsFor(ConvType::RoboScriptToProgramSimulator); }
 
-// Converts `utf8` (a roboScript text) with `options` and returns the bytes
-// written.
+// Converts `utf8` (roboScript lines, no header needed) with `options` and
+// returns the output's bytes. Whole files are golden cases (tests/data/rs2ps).
 std::string Convert(const std::string& utf8, const ConvOptions& options) {
-    TempFolder folder;
     Rs2PsClass doc = Rs2PsClass::FromText(utf8, options);
-    EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(folder.Path() / "out.rsf"), "out.rsf");
-    return folder.Read("out.rsf");
-}
-
-TEST(RoboScriptToSimulator, WholeFileByteForByte) {
-    TempFolder folder;
-    const auto file = folder.Write("walk.rsf", fixtures::RoboScriptWalk());
-    RecordingPlatform platform;
-    ScopedPlatform scope(platform);
-    Rs2PsClass doc = Rs2PsClass::FromFile(file, Kind0());
-    ASSERT_EQ(doc.DoConvRoboScriptToProgramSimulator(std::nullopt), "walk_QW7.rsf");
-    // Motors 1, 2, 4, 5, 12..17, 18, 21, 23 are inverted (preset 0).
-    const std::string expected =
-        "This is roboScripts file!\r\n"
-        "Do not edit this contents!\r\n"
-        "'walk.rsf\r\n" +
-        fixtures::kWalkCommentSjis +
-        "\r\n"
-        "SPEED 4\r\n"
-        "MOVE G24,100,124,55,93,100,100,100,30,80,100,100,100,100,30,80,100,100,100,100,76,145,93,100,100,\r\n"
-        "WAIT 10\r\n"
-        "\r\n";
-    EXPECT_EQ(folder.Read("walk_QW7.rsf"), expected);
-    EXPECT_EQ(platform.beeps, 0);
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(doc.mMotorSpeed, 20);
+    return Rs2PsClass::ToSJIS(doc.DoConvRoboScriptToProgramSimulator(OutputNamer{}));
 }
 
 TEST(RoboScriptToSimulator, LineRules) {
@@ -100,21 +72,17 @@ TEST(RoboScriptToSimulator, OnlyTheFirstHeaderCopiesAreRewritten) {
               "This is roboScript file\r\nDo not edit this contents !\r\n");
 }
 
-TEST(RoboScriptToSimulator, EmptyTextWritesNothing) {
-    TempFolder folder;
+TEST(RoboScriptToSimulator, EmptyTextGivesNothing) {
     Rs2PsClass doc = Rs2PsClass::FromText("", Kind0());
-    EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(folder.Path() / "out.rsf"), "");
-    EXPECT_FALSE(folder.Exists("out.rsf"));
+    EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(OutputNamer{}), "");
 }
 
 TEST(RoboScriptToSimulator, MotorSpeedFloorIsStored) {
     ConvOptions options = Kind0();
     options.mMotorSpeed = 0.5;
-    TempFolder folder;
     Rs2PsClass doc = Rs2PsClass::FromText("SPEED 5", options);
-    doc.DoConvRoboScriptToProgramSimulator(folder.Path() / "o.rsf");
+    EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(OutputNamer{}), "SPEED 4\r\n");
     EXPECT_EQ(doc.mMotorSpeed, 20);
-    EXPECT_EQ(folder.Read("o.rsf"), "SPEED 4\r\n");
 }
 
 TEST(RoboScriptToSimulator, TenMegabyteLineOfCommaBlanks) {

@@ -43,6 +43,18 @@ TEST(ScriptDocument, FileFormReplacesOnlyTheFirstEndMark) {
     EXPECT_TRUE(doc.mName.empty());
 }
 
+TEST(ScriptDocument, BytesFormReplacesOnlyTheFirstEndMarkAndKeepsTheName) {
+    const std::string mark = fixtures::EndMark();
+    const Rs2PsClass doc = Rs2PsClass::FromBytes("This is roboScript file\r\nDo not edit this contents !" + mark +
+                                                     fixtures::kWalkCommentSjis + mark + "x\r",
+                                                 "\xe6\xad\xa9.rsf", ConvOptions{});
+    EXPECT_EQ(doc.mData,
+              "This is roboScript file\r\nDo not edit this contents !\r\n" + fixtures::kWalkCommentUtf8 + mark + "x\r");
+    EXPECT_EQ(doc.Kind(), ScriptKind::RoboScript);
+    EXPECT_EQ(doc.mSourceName, "\xe6\xad\xa9.rsf");
+    EXPECT_FALSE(doc.mFile.has_value());
+}
+
 TEST(ScriptDocument, StoresTheOptions) {
     ConvOptions options;
     options.mConvSpeed = false;
@@ -88,6 +100,8 @@ TEST(DoCheckType, NamesTheExpectedDialect) {
     EXPECT_EQ(unknown.DoCheckType(0), DiagCode::NotRoboScript);
     EXPECT_EQ(unknown.DoCheckType(6), DiagCode::NotScript);
 }
+
+// ---- the file-writing entry points, until the front ends use the job ----
 
 TEST(OutputStep, NamesTheTargetBesideTheSource) {
     struct Case {
