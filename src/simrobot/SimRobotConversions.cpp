@@ -4,6 +4,7 @@
 #include "core/Conversion.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
+#include "motion/Motion.h"
 #include "simrobot/ClipEncoding.h"
 #include "simrobot/SimRobotMotionClass.h"
 
@@ -46,6 +47,9 @@ ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, co
     }
     SimRobotMotionClass motion;
     motion.SetRoboBasicMotionData(SimRobotMotionClass::ArrangeRoboBasicData(text));
+    // What the reader does silently to programs people wrote (a SPEED from a
+    // variable, a short row, GOSUB, ...) is reported; the bytes stay as they are.
+    result.diagnostics = RoboBasicClipWarnings(text, input.sourceName);
     text = {};
     result.output = Encoded(motion.GetSimRobotMotionData());
     return result;
