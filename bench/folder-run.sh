@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A folder run of 10,000 small scripts through servoloom-cli against
-# copying the same files with cp -r; prints the ratio (target: at most 3).
+# copying the same files with cp -r, both in the same run; prints the ratio
+# (target: below 1, the folder run faster than the copy).
 #
 #   bench/folder-run.sh [BUILD_DIR] [FILES] [BYTES_EACH] [REPEATS]
 #
 # Defaults: build-bench, 10000 files of 2000 bytes, 5 repeats (medians).
-# Every repeat converts a fresh copy, made by the timed cp -r itself.
+# Every repeat converts a fresh copy, made by the timed cp -r itself; both
+# start after a sync.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
@@ -32,6 +34,7 @@ for i in $(seq "$repeats"); do
   cp -r "$work/source" "$work/run$i"
   end=$(now)
   cp_times+=($((end - start)))
+  sync  # the copy's writeback is the copy's cost, not the conversion's
   start=$(now)
   "$cli" rs2ps "$work/run$i" >/dev/null
   end=$(now)

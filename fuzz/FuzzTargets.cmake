@@ -8,6 +8,7 @@ set(SERVOLOOM_FUZZ_TARGETS
   ps2rs:ScriptConvertFuzzer.cpp:1
   ps2bas:ScriptConvertFuzzer.cpp:2
   values:ScriptConvertFuzzer.cpp:6
+  planning:PlanningFuzzer.cpp:-
 )
 if(EXISTS ${PROJECT_SOURCE_DIR}/src/simrobot/SimRobotMotionClass.h)
   list(APPEND SERVOLOOM_FUZZ_TARGETS

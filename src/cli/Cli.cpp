@@ -1,143 +1,167 @@
 #include "cli/Cli.h"
 
-#include "cli/CliContext.h"
-#include "core/PathText.h"
+#include "cli/Commands.h"
+#include "cli/ConversionCommand.h"
 #include "core/BuildInfo.h"
-#include "core/FileIo.h"
-#include "core/FolderListing.h"
-#include "core/ShiftJis.h"
-#include "script/ConvertDispatch.h"
+#include "core/KindTable.h"
 
+#include <algorithm>
 #include <iostream>
-#include <iterator>
-#include <system_error>
+#include <sstream>
 
 namespace servoloom::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: servoloom-cli KIND [options] INPUT...\n"
-    "KIND: rs2ps 0 | ps2rs 1 | ps2bas 2 | clip2srm 3 | srm2clip 4 | srm2bas 5 | values 6\n"
-    "Try 'servoloom-cli --help' for more information.\n";
-
-constexpr const char* kHelp =
-    "usage: servoloom-cli KIND [options] INPUT...\n"
-    "\n"
-    "Converts robot motion scripts. Output is written beside each INPUT (or to\n"
-    "-o FILE) in Shift_JIS; the name of every written file is printed.\n"
-    "\n"
-    "KIND (the name or the digit):\n"
-    "  rs2ps    0  roboScript -> Programming Simulator (NAME_QW7.rsf)\n"
-    "  ps2rs    1  Programming Simulator -> roboScript (NAME_rs.rsf)\n"
-    "  ps2bas   2  Programming Simulator -> roboBASIC program (NAME.bas)\n"
-    "  clip2srm 3  roboBASIC motion clip -> SimROBOT motion (.srm)\n"
-    "  srm2clip 4  SimROBOT motion -> roboBASIC motion clip (standard output)\n"
-    "  srm2bas  5  SimROBOT motion -> roboBASIC program (NAME.bas)\n"
-    "  values   6  keep the dialect, recompute SPEED/MOVE/DELAY values\n"
-    "\n"
-    "INPUT is a file, a folder (its entries whose names contain \".rsf\", not\n"
-    "recursive) or \"-\" for standard input (needs -o for rs2ps, ps2rs, ps2bas\n"
-    "and values).\n"
-    "\n"
-    "Options (anywhere after KIND; \"--\" ends them; --opt=value works too):\n"
-    "  -o FILE, --output FILE  destination of the conversion (one INPUT only)\n"
-    "  --speed / --no-speed    recompute SPEED values (default on)\n"
-    "  --max-speed N           maximum servo speed in degrees/second (default 20)\n"
-    "  --invert / --no-invert  invert MOVE values of the selected motors (default on;\n"
-    "                          no effect for ps2bas, whose switches are direction bits)\n"
-    "  --motors BITS           the 24 motor switches as 0/1, channel 0 first\n"
-    "  --preset N              motor switches of preset 0, 1, 10 or 11\n"
-    "                          (defaults: rs2ps 0, ps2rs and values 1, ps2bas 10)\n"
-    "  --move-group g24|g6     MOVE output of ps2bas (default g24)\n"
-    "  --delay / --no-delay    multiply DELAY/WAIT values (default off)\n"
-    "  --delay-ratio R         the factor for DELAY/WAIT values (default 1.7)\n"
-    "  --help, --version\n"
-    "\n"
-    "Exit status: 0 every input converted, 1 some input not, 2 usage error.\n";
-
-bool ConvertScriptDocument(const CliContext& context, Rs2PsClass& document, const Destination& destination,
-                           const std::string& subject) {
-    const std::string name = DoConvert(context.request.kind, document, destination);
-    const int messages = context.platform.TakeMessageCount();
-    if (name.empty()) {
-        if (messages == 0) context.Error(subject, "nothing was written");
-        return false;
-    }
-    context.Written(name);
-    return true;
+// Every command: the conversion kinds first, in kind order, then the rest.
+std::vector<CommandRow> AllCommands() {
+    std::vector<CommandRow> rows;
+    for (const KindRow& row : Kinds()) rows.push_back(ConversionCommand(row));
+    for (CommandRow& row : ExtraCommands()) rows.push_back(std::move(row));
+    return rows;
 }
 
-bool ConvertScriptFile(const CliContext& context, const std::filesystem::path& file, const Destination& destination) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        context.Error(PathToUtf8(file), "is a folder, not a script");
-        return false;
+std::string KindList() {
+    std::string list;
+    for (const KindRow& row : Kinds()) {
+        if (!list.empty()) list += " | ";
+        list += std::string(row.cliWord) + " " + std::to_string(row.number);
     }
-    const std::optional<std::string> bytes = ReadFileBytes(file);
-    if (!bytes) {
-        context.Error(PathToUtf8(file), "cannot be read");
-        return false;
-    }
-    Rs2PsClass document = Rs2PsClass::FromFileBytes(file, *bytes, context.request.options);
-    return ConvertScriptDocument(context, document, destination, PathToUtf8(file));
+    return list;
 }
 
-bool ConvertScriptInput(const CliContext& context, const std::string& input) {
-    if (input == "-") {
-        const std::string bytes{std::istreambuf_iterator<char>(context.in), std::istreambuf_iterator<char>()};
-        Rs2PsClass document = Rs2PsClass::FromText(DecodeUtf8OrSjis(bytes), context.request.options);
-        return ConvertScriptDocument(context, document, context.request.output, "-");
+std::string Usage() {
+    return "usage: servoloom-cli KIND [options] INPUT...\n"
+           "KIND: " + KindList() + "\n"
+           "Try 'servoloom-cli --help' for more information.\n";
+}
+
+std::string Help(const std::vector<CommandRow>& commands) {
+    std::ostringstream s;
+    s << "usage: servoloom-cli KIND [options] INPUT...\n"
+         "\n"
+         "Converts robot motion scripts. Output is written beside each INPUT (or to\n"
+         "-o FILE) in Shift_JIS; the path of every written file is printed as it is\n"
+         "written.\n"
+         "\n"
+         "KIND (the name or the digit; it comes first):\n";
+    for (const KindRow& row : Kinds()) {
+        std::string word(row.cliWord);
+        word.resize(std::max<std::size_t>(word.size(), 9), ' ');
+        s << "  " << word << row.number << "  " << KindSummary(row) << '\n';
     }
-    const std::filesystem::path path = PathFromUtf8(input);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        context.Error(input, "no such file or folder");
-        return false;
+    const std::size_t kinds = Kinds().size();
+    if (commands.size() > kinds) {
+        s << "\nOther commands:\n";
+        for (std::size_t i = kinds; i < commands.size(); ++i) {
+            std::string word = commands[i].word;
+            word.resize(std::max<std::size_t>(word.size(), 12), ' ');
+            s << "  " << word << commands[i].summary << '\n';
+        }
     }
-    if (!std::filesystem::is_directory(path, ec)) return ConvertScriptFile(context, path, context.request.output);
-    bool all = true;
-    for (const std::filesystem::path& entry : ListEntriesContaining(path, ".rsf")) {
-        all = ConvertScriptFile(context, entry, std::nullopt) && all;
+    s << "\n"
+         "INPUT is a file, a folder (its entries whose names contain \".rsf\", not\n"
+         "recursive) or \"-\" for standard input (needs -o for rs2ps, ps2rs, ps2bas\n"
+         "and values).\n"
+         "\n"
+         "Options (after KIND, anywhere among the inputs; \"--\" ends them;\n"
+         "--opt=value works too; the last of repeated options wins):\n";
+    for (const OptionSpec& option : ConversionOptions()) {
+        std::string names(option.names);
+        std::replace(names.begin(), names.end(), ',', ' ');
+        if (!option.value.empty()) names += " " + std::string(option.value);
+        s << "  " << names << "\n      " << option.help << '\n';
     }
-    return all;
+    s << "  --help, --version\n"
+         "\n"
+         "Never overwritten: an input of the same run, the output of an earlier\n"
+         "input, anything that is not a regular file (links, devices, FIFOs), a\n"
+         "read-only file. Only regular files are read.\n"
+         "\n"
+         "Exit status: 0 every input converted, 1 some input not (or an output\n"
+         "error), 2 usage error.\n";
+    return s.str();
+}
+
+// Whether "--" after `previous` is that option's value rather than the end
+// of the options.
+bool TakesValue(CLI::App& command, const std::string& previous) {
+    if (previous.size() < 2 || previous[0] != '-' || previous.find('=') != std::string::npos) return false;
+    const CLI::Option* option = command.get_option_no_throw(previous);
+    return option && option->get_items_expected_min() > 0;
 }
 
 }  // namespace
 
-void CliContext::Error(const std::string& subject, const std::string& what) const {
+void CommandIo::Error(const std::string& subject, const std::string& what) const {
     err << "servoloom-cli: " << subject << ": " << what << '\n';
 }
 
-void CliContext::Written(const std::string& name) const { out << name << '\n'; }
+std::vector<std::string> ParseCommandArguments(CLI::App& command, const std::vector<std::string>& args) {
+    std::vector<std::string> head;
+    std::vector<std::string> rest;
+    bool ended = false;
+    for (const std::string& arg : args) {
+        if (ended) {
+            rest.push_back(arg);
+        } else if (arg == "--" && (head.empty() || !TakesValue(command, head.back()))) {
+            ended = true;
+        } else {
+            if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+                const std::string name = arg.substr(0, arg.find('='));
+                const CLI::Option* option = command.get_option_no_throw(name);
+                if (option && option->get_items_expected_max() == 0)
+                    throw CLI::ArgumentMismatch("option '" + name + "' takes no value");
+            }
+            head.push_back(arg);
+        }
+    }
+    std::reverse(head.begin(), head.end());  // CLI11 takes them last first
+    command.parse(head);
+    return rest;
+}
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    const ParseResult parsed = ParseCommandLine(args);
-    if (!parsed.request) {
-        err << "servoloom-cli: " << parsed.error << '\n' << kUsage;
+    std::vector<CommandRow> commands = AllCommands();
+    for (const std::string& arg : args) {
+        if (arg == "--") break;
+        if (arg == "--help") {
+            out << Help(commands);
+            return kExitOk;
+        }
+        if (arg == "--version") {
+            out << "servoloom-cli " << build::kVersion << '\n';
+            return kExitOk;
+        }
+    }
+    try {
+        if (args.empty()) throw CLI::ValidationError("missing conversion kind");
+        const std::string& word = args.front();
+        if (word.size() > 1 && word[0] == '-')
+            throw CLI::ValidationError("the conversion kind must come first, before '" + word + "'");
+        CommandRow* command = nullptr;
+        for (CommandRow& row : commands) {
+            if (row.word == word) command = &row;
+        }
+        if (!command) {
+            // A kind's digit.
+            const KindRow* kind = FindKind(word);
+            for (CommandRow& row : commands) {
+                if (kind && row.word == kind->cliWord) command = &row;
+            }
+        }
+        if (!command) throw CLI::ValidationError("unknown conversion kind '" + word + "'");
+
+        CLI::App app(command->word);
+        app.set_help_flag();
+        command->setup(app);
+        const std::vector<std::string> rest =
+            ParseCommandArguments(app, std::vector<std::string>(args.begin() + 1, args.end()));
+        return command->run(CommandIo{rest, in, out, err});
+    } catch (const CLI::ParseError& e) {
+        err << "servoloom-cli: " << e.what() << '\n' << Usage();
         return kExitUsage;
     }
-    const CliRequest& request = *parsed.request;
-    if (request.help) {
-        out << kHelp;
-        return kExitOk;
-    }
-    if (request.version) {
-        out << "servoloom-cli " << build::kVersion << '\n';
-        return kExitOk;
-    }
-
-    CliPlatform platform(err);
-    ScopedPlatform scope(platform);
-    const CliContext context{request, in, out, err, platform};
-    bool all = true;
-    for (const std::string& input : request.inputs) {
-        const bool converted = IsScriptConversion(request.kind) ? ConvertScriptInput(context, input)
-                                                                : ConvertSimRobotInput(context, input);
-        all = converted && all;
-    }
-    out.flush();
-    return all ? kExitOk : kExitSomeFailed;
 }
 
 }  // namespace servoloom::cli

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "core/SystemFiles.h"
 
 #include <iostream>
 
@@ -45,5 +46,6 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
+    servoloom::sys::InstallTemporaryFileCleanup();
     return servoloom::cli::RunCli(Utf8Arguments(argc, argv), std::cin, std::cout, std::cerr);
 }

@@ -54,11 +54,6 @@ ReadResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t limi
         result.status = ReadStatus::NotRegularFile;
         return result;
     }
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (!ec && size > limit) {
-        result.status = ReadStatus::TooLarge;
-        return result;
-    }
     errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -68,10 +63,9 @@ ReadResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t limi
         return result;
     }
     try {
-        if (!ec && size > 0) result.bytes.reserve(static_cast<std::size_t>(size));
         std::array<char, 1 << 16> buffer;  // filled before it is read
         std::uint64_t total = 0;
-        for (;;) {
+        for (bool first = true;; first = false) {
             in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             const auto got = static_cast<std::size_t>(in.gcount());
             total += got;
@@ -79,6 +73,16 @@ ReadResult ReadRegularFile(const std::filesystem::path& file, std::uint64_t limi
                 result.bytes = std::string();
                 result.status = ReadStatus::TooLarge;
                 return result;
+            }
+            if (first && in) {
+                // A file larger than one buffer: its size, asked once, is
+                // checked against the limit and reserved.
+                const std::uintmax_t size = fs::file_size(file, ec);
+                if (!ec && size > limit) {
+                    result.status = ReadStatus::TooLarge;
+                    return result;
+                }
+                if (!ec) result.bytes.reserve(static_cast<std::size_t>(size));
             }
             result.bytes.append(buffer.data(), got);
             if (!in) break;
@@ -122,27 +126,57 @@ WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_vie
         result.reason = Reason(std::make_error_code(std::errc::is_a_directory));
         return result;
     }
-    switch (CheckTarget(target)) {
-    case TargetStatus::NotRegularFile:
-        result.status = WriteStatus::NotRegularFile;
-        return result;
-    case TargetStatus::ReadOnly:
-        result.status = WriteStatus::ReadOnly;
-        return result;
-    case TargetStatus::Writable:
-        break;
-    }
     std::error_code ec;
     const fs::file_status old = fs::symlink_status(target, ec);
-    const bool replacing = !ec && fs::is_regular_file(old);
+    const bool replacing = old.type() != fs::file_type::not_found;
+    if (replacing && !ec) {
+        if (!fs::is_regular_file(old)) {
+            result.status = WriteStatus::NotRegularFile;
+            return result;
+        }
+        if (!sys::MayWrite(target)) {
+            result.status = WriteStatus::ReadOnly;
+            return result;
+        }
+    }
     const fs::perms perms = replacing ? old.permissions() : (fs::perms::owner_read | fs::perms::owner_write |
                                                              fs::perms::group_read | fs::perms::group_write |
                                                              fs::perms::others_read | fs::perms::others_write);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-
     fs::path temp;
     sys::NewFile file;
     std::optional<sys::TemporaryFileGuard> guard;
+    if (!replacing) {
+        // Nothing to keep: the file is made under its own name, exclusively
+        // (should one appear meanwhile, it is replaced the safe way below),
+        // and removed like a temporary file on any failure.
+        file = sys::CreateExclusive(target, perms, ec);
+        if (file.IsOpen()) {
+            // Registered once it is ours: a file of that name made by
+            // someone else meanwhile must never be removed.
+            guard.emplace(target);
+            bool ok = file.Write(bytes, ec);
+            std::error_code closeError;
+            if (!file.Close(closeError) && ok) {
+                ok = false;
+                ec = closeError;
+            }
+            if (ok) {
+                result.status = WriteStatus::Written;
+                return result;
+            }
+            result.reason = Reason(ec);
+            std::error_code ignored;
+            fs::remove(target, ignored);
+            return result;
+        }
+        if (ec != std::errc::file_exists) {
+            result.reason = Reason(ec);
+            return result;
+        }
+        return WriteFileSafely(target, bytes);  // a file appeared: replace it safely
+    }
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 8 && !file.IsOpen(); ++attempt) {
         temp = folder / TemporaryName();
         guard.emplace(temp);
@@ -155,7 +189,7 @@ WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_vie
         return result;
     }
     bool ok = file.Write(bytes, ec);
-    if (ok && replacing) file.TakeOwnerOf(target);
+    if (ok) file.TakeOwnerOf(target);
     if (ok) ok = file.FlushToDisk(ec);
     std::error_code closeError;
     if (!file.Close(closeError) && ok) {
@@ -163,7 +197,7 @@ WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_vie
         ec = closeError;
     }
     if (ok) {
-        if (replacing) fs::permissions(temp, old.permissions(), ec);  // the mask may have narrowed them
+        fs::permissions(temp, old.permissions(), ec);  // the mask may have narrowed them
         fs::rename(temp, target, ec);
         ok = !ec;
     }

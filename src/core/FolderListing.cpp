@@ -10,20 +10,32 @@ namespace servoloom {
 
 FolderListing ListFolder(const std::filesystem::path& folder, std::string_view marker) {
     FolderListing listing;
-    std::vector<std::pair<std::string, std::filesystem::path>> named;  // sorted by the name's bytes
+    struct Named {
+        std::string name;  // sorted by its bytes
+        std::filesystem::path path;
+        bool link;
+    };
+    std::vector<Named> named;
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
     for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::string name = PathToUtf8(it->path().filename());
-        if (ContainsNoCase(name, marker)) named.emplace_back(std::move(name), it->path());
+        if (!ContainsNoCase(name, marker)) continue;
+        std::error_code linkError;
+        const bool link = it->is_symlink(linkError);  // from the listing where the system tells
+        named.push_back({std::move(name), it->path(), link});
     }
     if (ec) {
         listing.error = ec.message();
         return listing;
     }
-    std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
     listing.entries.reserve(named.size());
-    for (auto& [name, path] : named) listing.entries.push_back(std::move(path));
+    listing.links.reserve(named.size());
+    for (Named& entry : named) {
+        listing.entries.push_back(std::move(entry.path));
+        listing.links.push_back(entry.link);
+    }
     return listing;
 }
 

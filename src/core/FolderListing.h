@@ -12,6 +12,7 @@ namespace servoloom {
 
 struct FolderListing {
     std::vector<std::filesystem::path> entries;
+    std::vector<bool> links;           // per entry: a symbolic link
     std::optional<std::string> error;  // the system's reason when the folder could not be listed
 };
 

@@ -55,7 +55,8 @@ struct JobRequest {
 
 struct JobItem {
     std::string input;  // the input's path as given or listed (bytes as on disk), or its label
-    std::optional<std::filesystem::path> written;  // the file written
+    std::optional<std::filesystem::path> target;   // the planned output file, once known
+    std::optional<std::filesystem::path> written;  // the file written (the target, folder included)
     std::string output;                            // the delivered bytes, with outputToMemory
     std::vector<Diagnostic> diagnostics;           // errors, and warnings of a converted input
     bool converted = false;
@@ -63,14 +64,18 @@ struct JobItem {
 
 struct JobReport {
     std::vector<JobItem> items;               // in input order, folder entries by the bytes of their names
-    std::vector<Diagnostic> runDiagnostics;   // about the run itself: a folder that cannot be listed, ...
+    // About the run itself: a folder that cannot be listed (an error), a
+    // folder without scripts (a warning).
+    std::vector<Diagnostic> runDiagnostics;
     std::size_t converted = 0;
     std::size_t failed = 0;
     bool cancelled = false;
-    bool AllConverted() const { return failed == 0 && runDiagnostics.empty() && !cancelled; }
+    bool AllConverted() const { return failed == 0 && !HasError(runDiagnostics) && !cancelled; }
 };
 
-// Told of the run's progress, on the job's own thread, in report order.
+// Told of the run's progress on the thread that called RunJob, in report
+// order: each item once its file is written or its failure known. Items
+// are converted in parallel ahead of the one reported.
 class JobObserver {
 public:
     virtual ~JobObserver() = default;
@@ -78,6 +83,13 @@ public:
     virtual void Finished(std::size_t index, const JobItem& item) { (void)index, (void)item; }
 };
 
+// Every decision about an output (its name, whether it would overwrite an
+// input of the run or the output of an earlier input, whether the existing
+// entry may be replaced) is taken from the state the run found: inputs are
+// fixed and folders listed before anything is written, an output never
+// replaces an input, and of two inputs sharing an output the later one is
+// refused. `cancel` stops the run between items; the rest are reported as
+// Cancelled.
 JobReport RunJob(const JobRequest& request, JobObserver* observer = nullptr,
                  const std::atomic<bool>* cancel = nullptr);
 

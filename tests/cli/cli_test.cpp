@@ -26,7 +26,7 @@ TEST(Cli, ConvertsAFileBesideItself) {
     const auto file = folder.Write("walk.rsf", kRoboScript);
     const CliResult r = RunCliWith({"rs2ps", file.string(), "--delay"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "walk_QW7.rsf\n");
+    EXPECT_EQ(r.out, (folder.Path() / "walk_QW7.rsf").string() + "\n");  // the path as written
     EXPECT_EQ(r.err, "");
     // Motors 1 and 2 are inverted by the kind's default preset (the empty
     // value after the last comma is motor 2: 200 - 0); the delay is multiplied.
@@ -41,7 +41,7 @@ TEST(Cli, OutputOptionAndOptionsAfterInputs) {
     const auto target = folder.Path() / "robo.rsf";
     const CliResult r = RunCliWith({"1", file.string(), "--output=" + target.string(), "--max-speed", "40"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "robo.rsf\n");
+    EXPECT_EQ(r.out, target.string() + "\n");
     // (360 / 40) / 2 = 4.5 -> 5; the name comment line names the destination.
     EXPECT_EQ(folder.Read("robo.rsf"),
               "This is roboScript file\r\nDo not edit this contents !" + kMark + "'robo.rsf\rSPEED 5\rDELAY 10\r\r");
@@ -53,14 +53,14 @@ TEST(Cli, WrongKindAndMissingInputsCountAsNotConverted) {
     const auto robo = folder.Write("robo.rsf", kRoboScript);
     const CliResult r = RunCliWith({"rs2ps", sim.string(), (folder.Path() / "nope.rsf").string(), robo.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "robo_QW7.rsf\n");
-    EXPECT_NE(r.err.find("roboScriptのファイルでないかもしれません...."), std::string::npos);
+    EXPECT_EQ(r.out, (folder.Path() / "robo_QW7.rsf").string() + "\n");
+    EXPECT_NE(r.err.find("servoloom-cli: " + sim.string() + ": not a roboScript script\n"), std::string::npos);
     EXPECT_NE(r.err.find("nope.rsf: no such file or folder"), std::string::npos);
     EXPECT_FALSE(folder.Exists("sim_QW7.rsf"));
 
     const CliResult unknown = RunCliWith({"values", folder.Write("x.rsf", "hello").string()});
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.err.find("rsfファイルでないようです..."), std::string::npos);
+    EXPECT_NE(unknown.err.find("x.rsf: neither a roboScript nor a Programming Simulator script"), std::string::npos);
 }
 
 TEST(Cli, FolderRunConvertsMatchingEntriesInByteOrder) {
@@ -74,9 +74,10 @@ TEST(Cli, FolderRunConvertsMatchingEntriesInByteOrder) {
     folder.Write("sub.rsf/inner.rsf", kRoboScript);
     const CliResult r = RunCliWith({"rs2ps", folder.Path().string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "a_QW7.rsf\nb_QW7.rsf\nc.bak_QW7.rsf\n");
-    EXPECT_NE(r.err.find("roboScriptのファイルでないかもしれません...."), std::string::npos);
-    EXPECT_NE(r.err.find("sub.rsf: is a folder"), std::string::npos);
+    const std::string dir = folder.Path().string() + "/";
+    EXPECT_EQ(r.out, dir + "a_QW7.rsf\n" + dir + "b_QW7.rsf\n" + dir + "c.bak_QW7.rsf\n");
+    EXPECT_NE(r.err.find(dir + "d_sim.rsf: not a roboScript script"), std::string::npos);
+    EXPECT_NE(r.err.find(dir + "sub.rsf: not a regular file"), std::string::npos);
     EXPECT_FALSE(folder.Exists("sub.rsf/inner_QW7.rsf"));
     EXPECT_FALSE(folder.Exists("notes_QW7.rsf"));
 
@@ -85,7 +86,8 @@ TEST(Cli, FolderRunConvertsMatchingEntriesInByteOrder) {
     const CliResult none = RunCliWith({"rs2ps", empty.Path().string()});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "");
-    EXPECT_EQ(none.err, "");
+    EXPECT_EQ(none.err, "servoloom-cli: " + empty.Path().string() +
+                            ": warning: no entry whose name contains \".rsf\": nothing to convert\n");
 }
 
 TEST(Cli, StandardInputUtf8OrShiftJis) {
@@ -95,7 +97,7 @@ TEST(Cli, StandardInputUtf8OrShiftJis) {
     const CliResult utf8 = RunCliWith({"rs2ps", "-", "-o", target.string(), "--preset", "11"},
                                       "\xEF\xBB\xBFThis is roboScript file\nDo not edit this contents !\n'歩く\n");
     EXPECT_EQ(utf8.status, 0);
-    EXPECT_EQ(utf8.out, "in.rsf\n");
+    EXPECT_EQ(utf8.out, target.string() + "\n");
     EXPECT_EQ(folder.Read("in.rsf"),
               "This is roboScripts file!\r\nDo not edit this contents!\r\n'\x95\xe0\x82\xad\r\n\r\n");
     // The same text in Shift_JIS; no end-mark replacement for text input.
@@ -112,7 +114,9 @@ TEST(Cli, UnwritableTargetIsReportedAndExitsOne) {
     const CliResult r = RunCliWith({"rs2ps", file.string(), "-o", (folder.Path() / "no" / "x.rsf").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("nothing was written"), std::string::npos);
+    EXPECT_NE(r.err.find("servoloom-cli: " + file.string() + ": not converted: " + folder.Path().string() +
+                         "/no/x.rsf cannot be written: "),
+              std::string::npos);
 }
 
 #ifndef _WIN32  // folder modes and file size limits are POSIX
@@ -152,7 +156,7 @@ TEST(Cli, ProgramEndToEnd) {
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 0);
-    EXPECT_EQ(folder.Read("stdout.txt"), "\xe6\xad\xa9\xe3\x81\x8f.bas\n");
+    EXPECT_EQ(folder.Read("stdout.txt"), folder.Path().string() + "/\xe6\xad\xa9\xe3\x81\x8f.bas\n");
     EXPECT_EQ(folder.Read("stderr.txt"), "");
     // The label is Shift_JIS in the written program.
     EXPECT_NE(folder.Read("\xe6\xad\xa9\xe3\x81\x8f.bas").find("\r\nGOSUB \x95\xe0\x82\xad\r\n"), std::string::npos);
@@ -160,6 +164,14 @@ TEST(Cli, ProgramEndToEnd) {
     const int usage = std::system((std::string(SERVOLOOM_CLI_PATH) + " nonsense 2>/dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(usage));
     EXPECT_EQ(WEXITSTATUS(usage), 2);
+
+    // A full standard output is an error, not a success.
+    const int full = std::system((std::string(SERVOLOOM_CLI_PATH) + " ps2bas '" + folder.Path().string() +
+                                  "' >/dev/full 2>'" + (folder.Path() / "stderr.txt").string() + "'")
+                                     .c_str());
+    ASSERT_TRUE(WIFEXITED(full));
+    EXPECT_EQ(WEXITSTATUS(full), 1);
+    EXPECT_EQ(folder.Read("stderr.txt"), "servoloom-cli: standard output: cannot be written\n");
 }
 #endif
 

@@ -1,100 +1,149 @@
-#include "cli/CliRequest.h"
+#include "cli/ConversionCommand.h"
 
 #include "CliRunner.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace servoloom {
 namespace {
 
-TEST(CliUsage, ErrorsExitTwoAndConvertNothing) {
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string says;  // part of the error line
+};
+
+TEST(CliUsage, ErrorsExitTwoSayWhyAndConvertNothing) {
     TempFolder folder;
     const std::string script = folder.Write("a.rsf", "This is roboScript file\r\nDo not edit this contents !\r\n").string();
     const std::string other = folder.Write("b.rsf", "x").string();
     const std::string dir = folder.Path().string();
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {script},                                    // no kind: the file name is no kind
-        {"rs2px", script},
-        {"7", script},
-        {"rs2ps"},                                   // no input
-        {"rs2ps", "--bogus", script},
-        {"rs2ps", script, "-o"},                     // missing value
-        {"rs2ps", "--speed=1", script},              // a value given to a flag
-        {"rs2ps", "--motors", "0101", script},
-        {"rs2ps", "--motors", "01010101010101010101010x", script},
-        {"rs2ps", "--preset", "2", script},
-        {"rs2ps", "--move-group", "g12", script},
-        {"rs2ps", "-o", dir + "/x.rsf", script, other},  // -o with several inputs
-        {"rs2ps", "-o", dir + "/x.rsf", dir},              // -o with a folder
-        {"rs2ps", "-o", dir + "/x.rsf", "-", "-"},
-        {"srm2clip", "-"},
-        {"srm2bas", "-o", dir + "/x.bas", "-"},
-        {"rs2ps", "-"},                              // standard input needs -o
-        {"values", "-"},
+    const std::vector<UsageCase> cases = {
+        {{}, "missing conversion kind"},
+        {{script}, "unknown conversion kind"},  // no kind: the file name is no kind
+        {{"rs2px", script}, "unknown conversion kind 'rs2px'"},
+        {{"7", script}, "unknown conversion kind '7'"},
+        {{"RS2PS", script}, "unknown conversion kind"},
+        {{"rs2ps"}, "no input given"},
+        {{"rs2ps", "--bogus", script}, "--bogus"},
+        {{"rs2ps", script, "-o"}, "--output"},                 // missing value
+        {{"rs2ps", "--speed=1", script}, "'--speed' takes no value"},
+        {{"rs2ps", "--motors", "0101", script}, "--motors needs exactly 24"},
+        {{"rs2ps", "--motors", "01010101010101010101010x", script}, "--motors needs exactly 24"},
+        {{"rs2ps", "--preset", "2", script}, "--preset must be"},
+        {{"rs2ps", "--move-group", "g12", script}, "--move-group must be"},
+        {{"rs2ps", "-o", dir + "/x.rsf", script, other}, "-o takes exactly one input"},
+        {{"rs2ps", "-o", dir + "/x.rsf", dir}, "-o cannot be used with a folder"},
+        {{"rs2ps", "-o", dir + "/x.rsf", "-", "-"}, "'-' given more than once"},
+        {{"srm2clip", "-"}, "'-' cannot be used for srm2clip"},
+        {{"srm2bas", "-o", dir + "/x.bas", "-"}, "'-' cannot be used for srm2bas"},
+        {{"rs2ps", "-"}, "'-' needs -o FILE or -o -"},
+        {{"values", "-"}, "'-' needs -o FILE or -o -"},
+        // Values that are no numbers are refused, not read as 0 or 1.
+        {{"rs2ps", "--delay-ratio", "1,7", script}, "--delay-ratio needs a number, not '1,7'"},
+        {{"rs2ps", "--delay-ratio=foo", script}, "--delay-ratio needs a number, not 'foo'"},
+        {{"rs2ps", "--max-speed", "abc", script}, "--max-speed needs a number, not 'abc'"},
+        {{"rs2ps", "--max-speed", " 20", script}, "--max-speed needs a number"},
+        {{"rs2ps", "--max-speed", "", script}, "--max-speed needs a number"},
+        {{"rs2ps", "--max-input-size", "12x", script}, "--max-input-size needs a size"},
+        {{"rs2ps", "--max-input-size", "-1", script}, "--max-input-size needs a size"},
+        // The kind comes first.
+        {{"--no-speed", "rs2ps", script}, "the conversion kind must come first, before '--no-speed'"},
+        {{"--", "rs2ps", script}, "the conversion kind must come first, before '--'"},
+        {{"-o", dir + "/x.rsf", "rs2ps", script}, "the conversion kind must come first"},
     };
     const int entriesBefore = folder.EntryCount();
-    for (const auto& args : cases) {
-        const CliResult r = RunCliWith(args, "This is roboScript file\nDo not edit this contents !\n");
+    for (const UsageCase& c : cases) {
+        const CliResult r = RunCliWith(c.args, "This is roboScript file\nDo not edit this contents !\n");
         std::string joined;
-        for (const auto& a : args) joined += a + ' ';
+        for (const auto& a : c.args) joined += a + ' ';
         EXPECT_EQ(r.status, 2) << joined;
+        EXPECT_EQ(r.err.rfind("servoloom-cli: ", 0), 0u) << joined;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << joined << "\n" << r.err;
         EXPECT_NE(r.err.find("usage: servoloom-cli KIND"), std::string::npos) << joined;
         EXPECT_TRUE(r.out.empty()) << joined;
     }
     EXPECT_EQ(folder.EntryCount(), entriesBefore);
 }
 
-TEST(CliUsage, KindsByNameOrDigit) {
-    EXPECT_EQ(cli::ParseKind("rs2ps"), ConvType::RoboScriptToProgramSimulator);
-    EXPECT_EQ(cli::ParseKind("1"), ConvType::ProgramSimulatorToRoboScript);
-    EXPECT_EQ(cli::ParseKind("6"), ConvType::ValuesOnly);
-    EXPECT_EQ(cli::ParseKind("values"), ConvType::ValuesOnly);
-    EXPECT_FALSE(cli::ParseKind("RS2PS").has_value());
-    EXPECT_FALSE(cli::ParseKind("06").has_value());
+cli::ConversionRequest Parse(const std::vector<std::string>& args) {
+    const cli::ParseResult r = cli::ParseConversion(args);
+    EXPECT_TRUE(r.request.has_value()) << r.error;
+    return r.request.value_or(cli::ConversionRequest{});
 }
 
-TEST(CliUsage, OptionsAnywhereLastOneWinsAndValuesReadLikeTheWindow) {
-    auto parse = [](std::vector<std::string> args) {
-        const cli::ParseResult r = cli::ParseCommandLine(args);
-        EXPECT_TRUE(r.request.has_value()) << r.error;
-        return r.request.value_or(cli::CliRequest{});
-    };
-    const auto a = parse({"ps2bas", "in.rsf", "--preset", "11", "--motors=100000000000000000000001", "--no-speed",
-                          "--max-speed=abc", "--delay-ratio", " 2.5x", "--move-group=g6", "--delay"});
+TEST(CliUsage, OptionsAnywhereAfterTheKindAndTheLastOneWins) {
+    const auto a = Parse({"ps2bas", "in.rsf", "--preset", "11", "--motors=100000000000000000000001", "--no-speed",
+                          "--max-speed=35.5", "--delay-ratio", "2.5", "--move-group=g6", "--delay", "--max-speed",
+                          "-3", "--max-input-size", "2K"});
     EXPECT_EQ(a.kind, ConvType::ProgramSimulatorToRoboBasic);
     EXPECT_EQ(a.inputs, std::vector<std::string>{"in.rsf"});
     MotorSwitches expected{};
     expected[0] = expected[23] = true;
     EXPECT_EQ(a.options.mDir, expected);
     EXPECT_FALSE(a.options.mConvSpeed);
-    EXPECT_EQ(a.options.mMotorSpeed, 0.0);  // the conversion then uses 20
+    EXPECT_EQ(a.options.mMotorSpeed, -3.0);
     EXPECT_EQ(a.options.mDelayRatio, 2.5);
     EXPECT_EQ(a.options.mMoveGroup, 1);
     EXPECT_TRUE(a.options.mConvDelay);
+    EXPECT_EQ(a.maxInputSize, 2048u);
 
-    const auto b = parse({"2", "--motors", "111111111111111111111111", "--preset", "10", "--", "-o", "--speed"});
+    // "--" ends the options, even after inputs; "-" is an input.
+    const auto b = Parse({"2", "x.rsf", "--motors", "111111111111111111111111", "--preset", "10", "--", "-o",
+                          "--speed", "--"});
+    EXPECT_EQ(b.kind, ConvType::ProgramSimulatorToRoboBasic);
     EXPECT_EQ(b.options.mDir, *MotorPreset(10));  // the later of --motors and --preset
-    EXPECT_EQ(b.inputs, (std::vector<std::string>{"-o", "--speed"}));
+    EXPECT_EQ(b.inputs, (std::vector<std::string>{"x.rsf", "-o", "--speed", "--"}));
     EXPECT_FALSE(b.output.has_value());
+    const auto c = Parse({"ps2rs", "-", "-o", "-"});
+    EXPECT_EQ(c.inputs, std::vector<std::string>{"-"});
+    EXPECT_EQ(c.output, "-");
 
-    const auto defaults = parse({"values", "x.rsf"});
+    const auto defaults = Parse({"values", "x.rsf"});
     EXPECT_EQ(defaults.options.mDir, *MotorPreset(1));
     EXPECT_TRUE(defaults.options.mConvSpeed);
     EXPECT_TRUE(defaults.options.mConvDir);
     EXPECT_FALSE(defaults.options.mConvDelay);
     EXPECT_EQ(defaults.options.mMotorSpeed, 20);
     EXPECT_EQ(defaults.options.mDelayRatio, 1.7);
-    EXPECT_EQ(parse({"ps2bas", "x"}).options.mDir, *MotorPreset(10));
-    EXPECT_EQ(parse({"rs2ps", "x"}).options.mDir, *MotorPreset(0));
-    EXPECT_EQ(parse({"rs2ps", "--no-invert", "--invert", "--no-invert", "x"}).options.mConvDir, false);
+    EXPECT_EQ(defaults.maxInputSize, kDefaultMaxInputSize);
+    EXPECT_EQ(Parse({"ps2bas", "x"}).options.mDir, *MotorPreset(10));
+    EXPECT_EQ(Parse({"rs2ps", "x"}).options.mDir, *MotorPreset(0));
+    EXPECT_EQ(Parse({"rs2ps", "--no-invert", "--invert", "--no-invert", "x"}).options.mConvDir, false);
+    EXPECT_EQ(Parse({"rs2ps", "-o", "a", "x", "--output=b"}).output, "b");
+    EXPECT_EQ(Parse({"1", "x"}).kind, ConvType::ProgramSimulatorToRoboScript);
+    EXPECT_EQ(Parse({"values", "x"}).kind, ConvType::ValuesOnly);
 }
 
-TEST(CliUsage, HelpAndVersion) {
+std::string ManualPage() {
+    std::ifstream in(std::string(SERVOLOOM_SOURCE_DIR) + "/packaging/servoloom-cli.1");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Help and the manual page name every kind of the table and every option.
+TEST(CliUsage, HelpAndManualPageFollowTheTables) {
     const CliResult help = RunCliWith({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("ps2bas"), std::string::npos);
+    const std::string manual = ManualPage();
+    ASSERT_FALSE(manual.empty());
+    for (const KindRow& row : Kinds()) {
+        EXPECT_NE(help.out.find("  " + std::string(row.cliWord) + " "), std::string::npos) << row.cliWord;
+        EXPECT_NE(help.out.find(cli::KindSummary(row)), std::string::npos) << row.cliWord;
+        EXPECT_NE(manual.find(".BR " + std::string(row.cliWord) + " \", \" " + std::to_string(row.number)),
+                  std::string::npos)
+            << row.cliWord;
+    }
+    for (const cli::OptionSpec& option : cli::ConversionOptions()) {
+        std::string names(option.names);
+        const std::string longName = names.substr(names.find("--"));
+        EXPECT_NE(help.out.find(longName), std::string::npos) << longName;
+        std::string roff;  // groff's minus signs
+        for (const char ch : longName) roff += ch == '-' ? std::string("\\-") : std::string(1, ch);
+        EXPECT_NE(manual.find(roff), std::string::npos) << longName;
+    }
     EXPECT_NE(help.out.find("no effect for ps2bas"), std::string::npos);
     const CliResult version = RunCliWith({"rs2ps", "--version"});
     EXPECT_EQ(version.status, 0);

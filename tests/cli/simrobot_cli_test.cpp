@@ -61,7 +61,7 @@ TEST_F(SimRobotCli, Clip2SrmWritesTheOutputFile) {
     folder.Write("raise_leg.txt", Fixture("raise_leg_clip.txt"));
     const CliRun run = RunCli({"clip2srm", PathOf("raise_leg.txt"), "-o", PathOf("leg.srm")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "leg.srm\n");
+    EXPECT_EQ(run.out, PathOf("leg.srm") + "\n");
     EXPECT_EQ(folder.Read("leg.srm"), Fixture("raise_leg.srm"));
 }
 
@@ -74,7 +74,7 @@ TEST_F(SimRobotCli, Clip2SrmReadsStandardInputInAnyJapaneseEncoding) {
 
     run = RunCli({"clip2srm", "-o", PathOf("in.srm"), "-"}, "\xEF\xBB\xBF" + Fixture("raise_leg_clip.txt"));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "in.srm\n");
+    EXPECT_EQ(run.out, PathOf("in.srm") + "\n");
     EXPECT_EQ(folder.Read("in.srm"), Fixture("raise_leg.srm"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(SimRobotCli, Srm2ClipPrintsOrWritesTheClip) {
 
     run = RunCli({"4", "--output=" + PathOf("walk.txt"), PathOf("walk.srm")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "walk.txt\n");
+    EXPECT_EQ(run.out, PathOf("walk.txt") + "\n");
     EXPECT_EQ(folder.Read("walk.txt"), Fixture("walk_clip.txt"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(SimRobotCli, Srm2BasWritesTheProgramBesideTheMotion) {
     folder.Write("walk.srm", Fixture("walk.srm"));
     const CliRun run = RunCli({"srm2bas", PathOf("walk.srm")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "walk.bas\n");
+    EXPECT_EQ(run.out, PathOf("walk.bas") + "\n");
     EXPECT_EQ(folder.Read("walk.bas"), Fixture("walk.bas"));
 }
 
@@ -112,7 +112,7 @@ TEST_F(SimRobotCli, Srm2BasWithOutputKeepsLabelAndHeader) {
     folder.Write("walk.srm", Fixture("walk.srm"));
     const CliRun run = RunCli({"5", PathOf("walk.srm"), "-o", PathOf("program.bas")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "program.bas\n");
+    EXPECT_EQ(run.out, PathOf("program.bas") + "\n");
     EXPECT_EQ(folder.Read("program.bas"), Fixture("walk.bas"));
     EXPECT_FALSE(folder.Exists("walk.bas"));
 }
@@ -122,19 +122,23 @@ TEST_F(SimRobotCli, Srm2BasConvertsSeveralInputsInOrder) {
     folder.Write("a.srm.srm", Fixture("raise_leg.srm"));
     const CliRun run = RunCli({"srm2bas", PathOf("b.SRM"), PathOf("a.srm.srm")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "b.bas\na.srm.bas\n");
+    EXPECT_EQ(run.out, PathOf("b.bas") + "\n" + PathOf("a.srm.bas") + "\n");
     EXPECT_NE(folder.Read("a.srm.bas").find("\r\nGOSUB a.srm\r\n"), std::string::npos);
 }
 
 TEST_F(SimRobotCli, ANameWithoutSrmGivesAnEmptyMotion) {
     folder.Write("walk.txt", Fixture("walk.srm"));
+    const std::string warning =
+        "servoloom-cli: " + PathOf("walk.txt") + ": warning: not a SimROBOT motion: the name lacks \".srm\"\n";
     CliRun run = RunCli({"srm2clip", PathOf("walk.txt")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, warning);
 
     run = RunCli({"srm2bas", PathOf("walk.txt")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "walk.txt.bas\n");
+    EXPECT_EQ(run.out, PathOf("walk.txt.bas") + "\n");
+    EXPECT_EQ(run.err, warning);
     EXPECT_NE(folder.Read("walk.txt.bas").find("\r\nwalk.txt:\r\n\r\nRETURN\r\n"), std::string::npos);
 }
 
@@ -145,7 +149,8 @@ TEST_F(SimRobotCli, AFolderListsItsScriptsAndWritesNothing) {
         const CliRun run = RunCli({kind, folder.Path().string()});
         EXPECT_EQ(run.status, 1) << kind;
         EXPECT_EQ(run.out, "") << kind;
-        EXPECT_NE(run.err.find("a.rsf"), std::string::npos) << kind;
+        EXPECT_EQ(run.err, "servoloom-cli: " + PathOf("a.rsf") + ": not converted: " + kind +
+                               " does not convert the scripts of a folder\n");
         EXPECT_EQ(run.err.find("walk.srm"), std::string::npos) << kind;
     }
     EXPECT_EQ(folder.EntryCount(), 2);
@@ -155,7 +160,8 @@ TEST_F(SimRobotCli, AFolderListsItsScriptsAndWritesNothing) {
     const CliRun run = RunCli({"srm2bas", noScripts.Path().string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "servoloom-cli: " + noScripts.Path().string() +
+                           ": warning: no entry whose name contains \".rsf\": nothing to convert\n");
     EXPECT_EQ(noScripts.EntryCount(), 1);
 }
 
@@ -164,7 +170,7 @@ TEST_F(SimRobotCli, FailuresAreReportedAndCounted) {
     // A missing input does not stop the others.
     CliRun run = RunCli({"srm2bas", PathOf("missing.srm"), PathOf("walk.srm")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "walk.bas\n");
+    EXPECT_EQ(run.out, PathOf("walk.bas") + "\n");
     EXPECT_NE(run.err.find("missing.srm"), std::string::npos);
 
     run = RunCli({"clip2srm", PathOf("missing.txt")});

@@ -126,14 +126,21 @@ TEST(FileIo, TemporaryFilesHaveShortNamesWithoutTheScriptMarker) {
     TempFolder folder;
     const auto file = folder.Path() / (std::string(251, 'n') + ".rsf");  // 255 bytes
     // The temporary name does not grow with the target's: a 255-byte name
-    // can be written, and a failed write leaves nothing behind.
+    // can be written and replaced, and a failed write leaves nothing behind
+    // (a new file) or the old file whole.
     {
         FileSizeLimit limit(1);
         EXPECT_EQ(WriteFileSafely(file, "too long").status, WriteStatus::Failed);
     }
     EXPECT_EQ(folder.EntryCount(), 0);
     ASSERT_TRUE(WriteFileSafely(file, "fits").ok());
-    EXPECT_EQ(folder.Read(file.filename().string()), "fits");
+    ASSERT_TRUE(WriteFileSafely(file, "replaced").ok());
+    {
+        FileSizeLimit limit(1);
+        EXPECT_EQ(WriteFileSafely(file, "too long again").status, WriteStatus::Failed);
+    }
+    EXPECT_EQ(folder.Read(file.filename().string()), "replaced");
+    EXPECT_EQ(folder.EntryCount(), 1);
     EXPECT_EQ(kTemporaryPrefix.find(".rsf"), std::string_view::npos);
 }
 

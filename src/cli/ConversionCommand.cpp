@@ -1,0 +1,338 @@
+#include "cli/ConversionCommand.h"
+
+#include "cli/Cli.h"
+#include "cli/Messages.h"
+#include "core/PathText.h"
+#include "core/ShiftJis.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <system_error>
+
+namespace servoloom::cli {
+
+namespace {
+
+enum Opt : std::size_t {
+    kOutput, kSpeed, kNoSpeed, kMaxSpeed, kInvert, kNoInvert, kMotors, kPreset, kMoveGroup, kDelay, kNoDelay,
+    kDelayRatio, kMaxInputSize, kOptionCount,
+};
+
+constexpr std::array<OptionSpec, kOptionCount> kOptions{{
+    {"-o,--output", "FILE", "destination of the conversion (one INPUT only); \"-\" is standard output"},
+    {"--speed", "", "recompute SPEED values (default on)"},
+    {"--no-speed", "", "keep SPEED values"},
+    {"--max-speed", "N", "maximum servo speed in degrees/second (default 20)"},
+    {"--invert", "", "invert MOVE values of the selected motors (default on; no effect for ps2bas, whose "
+                     "switches are direction bits)"},
+    {"--no-invert", "", "keep MOVE values"},
+    {"--motors", "BITS", "the 24 motor switches as 0/1, channel 0 first"},
+    {"--preset", "N", "motor switches of preset 0, 1, 10 or 11 (the later of --motors and --preset wins)"},
+    {"--move-group", "g24|g6", "MOVE output of ps2bas (default g24)"},
+    {"--delay", "", "multiply DELAY/WAIT values (default off)"},
+    {"--no-delay", "", "keep DELAY/WAIT values"},
+    {"--delay-ratio", "R", "the factor for DELAY/WAIT values (default 1.7)"},
+    {"--max-input-size", "BYTES", "largest input read, in bytes, or with K, M or G (default 1G)"},
+}};
+
+// English for each kind, by its command word; the table holds no wording.
+struct KindText {
+    std::string_view word;
+    std::string_view summary;
+};
+constexpr std::array<KindText, 7> kKindTexts{{
+    {"rs2ps", "roboScript -> Programming Simulator"},
+    {"ps2rs", "Programming Simulator -> roboScript"},
+    {"ps2bas", "Programming Simulator -> roboBASIC program"},
+    {"clip2srm", "roboBASIC motion clip -> SimROBOT motion"},
+    {"srm2clip", "SimROBOT motion -> roboBASIC motion clip"},
+    {"srm2bas", "SimROBOT motion -> roboBASIC program"},
+    {"values", "keep the dialect, recompute SPEED/MOVE/DELAY values"},
+}};
+
+// What CLI11 collected, in the order given.
+struct ParsedOptions {
+    std::vector<std::string> inputs;
+    std::array<std::vector<std::string>, kOptionCount> values;
+    std::array<CLI::Option*, kOptionCount> options{};
+};
+
+void AddOptions(CLI::App& command, ParsedOptions& parsed) {
+    for (std::size_t i = 0; i < kOptionCount; ++i) {
+        const OptionSpec& spec = kOptions[i];
+        if (spec.value.empty()) {
+            parsed.options[i] = command.add_flag(std::string(spec.names))->description(std::string(spec.help));
+        } else {
+            parsed.options[i] = command.add_option(std::string(spec.names), parsed.values[i], std::string(spec.help))
+                                    ->type_name(std::string(spec.value))
+                                    ->expected(1)
+                                    ->allow_extra_args(false)
+                                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+        }
+    }
+    command.add_option("inputs", parsed.inputs, "files, folders or - for standard input");
+}
+
+[[noreturn]] void Usage(const std::string& message) { throw CLI::ValidationError(message); }
+
+// A number and nothing else: "1,7", "abc" and " 2" are no numbers.
+double ReadStrictNumber(const std::string& name, const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value))
+        Usage(name + " needs a number, not '" + text + "'");
+    return value;
+}
+
+std::uint64_t ReadSize(const std::string& name, const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr == text.data()) Usage(name + " needs a size in bytes, not '" + text + "'");
+    int shift = 0;
+    if (ptr != end) {
+        if (ptr + 1 != end) Usage(name + " needs a size in bytes, not '" + text + "'");
+        switch (*ptr) {
+        case 'K': case 'k': shift = 10; break;
+        case 'M': case 'm': shift = 20; break;
+        case 'G': case 'g': shift = 30; break;
+        default: Usage(name + " needs a size in bytes, not '" + text + "'");
+        }
+    }
+    if (shift > 0 && value > (std::numeric_limits<std::uint64_t>::max() >> shift)) Usage(name + " is too large");
+    return value << shift;
+}
+
+const KindRow& KindOf(const std::string& word) {
+    const KindRow* row = FindKind(word);
+    if (!row) Usage("unknown conversion kind '" + word + "'");
+    return *row;
+}
+
+bool IsFolder(const std::string& input) {
+    std::error_code ec;
+    return input != "-" && std::filesystem::is_directory(PathFromUtf8(input), ec);
+}
+
+// The options in the order given, so that the last of two that set the
+// same thing wins (--speed/--no-speed, --motors/--preset).
+ConversionRequest Resolve(const KindRow& row, CLI::App& command, ParsedOptions& parsed,
+                          const std::vector<std::string>& rest) {
+    ConversionRequest request;
+    request.kind = row.kind;
+    request.options = DefaultOptionsFor(row.kind);
+    ConvOptions& o = request.options;
+    std::array<std::size_t, kOptionCount> seen{};
+    for (CLI::Option* option : command.parse_order()) {
+        std::size_t id = kOptionCount;
+        for (std::size_t i = 0; i < kOptionCount; ++i) {
+            if (parsed.options[i] == option) id = i;
+        }
+        if (id == kOptionCount) continue;  // an operand
+        const std::string value = kOptions[id].value.empty() ? std::string() : parsed.values[id].at(seen[id]);
+        ++seen[id];
+        const std::string name = option->get_name();
+        switch (static_cast<Opt>(id)) {
+        case kOutput: request.output = value; break;
+        case kSpeed: o.mConvSpeed = true; break;
+        case kNoSpeed: o.mConvSpeed = false; break;
+        case kMaxSpeed: o.mMotorSpeed = ReadStrictNumber(name, value); break;
+        case kInvert: o.mConvDir = true; break;
+        case kNoInvert: o.mConvDir = false; break;
+        case kMotors:
+            if (value.size() != kMotorCount || value.find_first_not_of("01") != std::string::npos)
+                Usage("--motors needs exactly 24 characters of 0 and 1");
+            for (int m = 0; m < kMotorCount; ++m) o.mDir[m] = value[m] == '1';
+            break;
+        case kPreset:
+            if (value != "0" && value != "1" && value != "10" && value != "11") Usage("--preset must be 0, 1, 10 or 11");
+            o.mDir = *MotorPreset(std::stoi(value));
+            break;
+        case kMoveGroup:
+            if (value == "g24") {
+                o.mMoveGroup = 0;
+            } else if (value == "g6") {
+                o.mMoveGroup = 1;
+            } else {
+                Usage("--move-group must be g24 or g6");
+            }
+            break;
+        case kDelay: o.mConvDelay = true; break;
+        case kNoDelay: o.mConvDelay = false; break;
+        case kDelayRatio: o.mDelayRatio = ReadStrictNumber(name, value); break;
+        case kMaxInputSize: request.maxInputSize = ReadSize(name, value); break;
+        case kOptionCount: break;
+        }
+    }
+    request.inputs = parsed.inputs;
+    request.inputs.insert(request.inputs.end(), rest.begin(), rest.end());
+
+    if (request.inputs.empty()) Usage("no input given");
+    std::size_t stdinCount = 0;
+    for (const std::string& input : request.inputs) stdinCount += input == "-" ? 1 : 0;
+    if (stdinCount > 1) Usage("'-' given more than once");
+    if (request.output && request.inputs.size() > 1) Usage("-o takes exactly one input");
+    if (request.output && IsFolder(request.inputs.front())) Usage("-o cannot be used with a folder");
+    if (stdinCount > 0) {
+        if (row.inputType == FileType::SimRobot)
+            Usage("'-' cannot be used for " + std::string(row.cliWord) + ": it reads a .srm file by its name");
+        if (row.delivery == OutputDelivery::BesideInput && !request.output) Usage("'-' needs -o FILE or -o -");
+    }
+    return request;
+}
+
+// Standard input, at most `limit` bytes (one more tells that it is larger).
+std::optional<std::string> ReadStandardInput(std::istream& in, std::uint64_t limit, bool& tooLarge) {
+    std::string bytes;
+    std::array<char, 1 << 16> buffer;
+    tooLarge = false;
+    try {
+        while (in) {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            const auto got = static_cast<std::size_t>(in.gcount());
+            if (bytes.size() + got > limit) {
+                tooLarge = true;
+                return std::nullopt;
+            }
+            bytes.append(buffer.data(), got);
+        }
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// Prints the run as it goes: each written file's path (the bytes on disk,
+// folder included), each output meant for standard output, each failure.
+class Printer : public JobObserver {
+public:
+    Printer(const CommandIo& io, const KindRow& row) : mIo(io), mRow(row) {}
+
+    void Finished(std::size_t, const JobItem& item) override {
+        for (const Diagnostic& d : item.diagnostics) {
+            mIo.Error(d.file.empty() ? item.input : d.file, Describe(d, &item, mRow.cliWord));
+        }
+        if (item.written) {
+            mIo.out << PathToUtf8(*item.written) << '\n';
+            mIo.out.flush();
+        } else if (item.converted) {
+            mIo.out.write(item.output.data(), static_cast<std::streamsize>(item.output.size()));
+            mIo.out.flush();
+        }
+        if (!mIo.out && !mOutputFailed) {
+            mOutputFailed = true;
+            mIo.Error("standard output", "cannot be written");
+        }
+    }
+
+    bool OutputFailed() const { return mOutputFailed; }
+
+private:
+    const CommandIo& mIo;
+    const KindRow& mRow;
+    bool mOutputFailed = false;
+};
+
+}  // namespace
+
+std::span<const OptionSpec> ConversionOptions() { return kOptions; }
+
+std::string KindSummary(const KindRow& row) {
+    std::string text(row.cliWord);
+    for (const KindText& k : kKindTexts) {
+        if (k.word == row.cliWord) text = k.summary;
+    }
+    switch (row.delivery) {
+    case OutputDelivery::BesideInput:
+        if (row.kind == ConvType::ValuesOnly) return text + " (NAME_QW7.rsf or NAME_rs.rsf, by the input's dialect)";
+        return text + " (NAME" + std::string(row.naming.suffix) + ")";
+    case OutputDelivery::SaveChooser:
+    case OutputDelivery::Clipboard:
+        return text + " (standard output, or -o FILE)";
+    }
+    return text;
+}
+
+ParseResult ParseConversion(const std::vector<std::string>& args) {
+    ParseResult result;
+    try {
+        if (args.empty()) Usage("missing conversion kind");
+        const KindRow& row = KindOf(args.front());
+        CLI::App command(std::string(row.cliWord));
+        command.set_help_flag();
+        ParsedOptions parsed;
+        AddOptions(command, parsed);
+        const std::vector<std::string> rest =
+            ParseCommandArguments(command, std::vector<std::string>(args.begin() + 1, args.end()));
+        result.request = Resolve(row, command, parsed, rest);
+    } catch (const CLI::ParseError& e) {
+        result.error = e.what();
+    }
+    return result;
+}
+
+int RunConversion(const ConversionRequest& request, const CommandIo& io) {
+    const KindRow& row = RowOf(request.kind);
+    JobRequest job;
+    job.kind = request.kind;
+    job.options = request.options;
+    job.maxInputSize = request.maxInputSize;
+    job.outputToMemory = request.output ? *request.output == "-" : row.delivery != OutputDelivery::BesideInput;
+    if (request.output && *request.output != "-") job.output = PathFromUtf8(*request.output);
+    for (const std::string& input : request.inputs) {
+        if (input != "-") {
+            job.inputs.push_back(JobInput::File(PathFromUtf8(input)));
+            continue;
+        }
+        bool tooLarge = false;
+        std::optional<std::string> bytes = ReadStandardInput(io.in, request.maxInputSize, tooLarge);
+        if (!bytes) {
+            io.Error("-", tooLarge ? "larger than the input size limit of " + std::to_string(request.maxInputSize) +
+                                         " bytes (see --max-input-size)"
+                                   : std::string("cannot be read"));
+            return kExitSomeFailed;
+        }
+        // Scripts come as text, UTF-8 or Shift_JIS; a clip's encoding is
+        // guessed by the conversion from its bytes.
+        if (row.inputType == FileType::Text) {
+            job.inputs.push_back(JobInput::Bytes(std::move(*bytes), "-"));
+        } else {
+            job.inputs.push_back(JobInput::Text(DecodeUtf8OrSjis(*bytes), "-"));
+        }
+    }
+
+    Printer printer(io, row);
+    const JobReport report = RunJob(job, &printer);
+    for (const Diagnostic& d : report.runDiagnostics) io.Error(d.file, Describe(d, nullptr, row.cliWord));
+    io.out.flush();
+    if (!io.out && !printer.OutputFailed()) io.Error("standard output", "cannot be written");
+    return report.AllConverted() && io.out ? kExitOk : kExitSomeFailed;
+}
+
+CommandRow ConversionCommand(const KindRow& row) {
+    auto parsed = std::make_shared<ParsedOptions>();
+    auto command = std::make_shared<CLI::App*>(nullptr);
+    CommandRow result;
+    result.word = std::string(row.cliWord);
+    result.summary = KindSummary(row);
+    result.setup = [parsed, command](CLI::App& app) {
+        *command = &app;
+        AddOptions(app, *parsed);
+    };
+    result.run = [parsed, command, &row](const CommandIo& io) {
+        const ConversionRequest request = Resolve(row, **command, *parsed, io.rest);
+        return RunConversion(request, io);
+    };
+    return result;
+}
+
+}  // namespace servoloom::cli

@@ -1,0 +1,431 @@
+#include "core/Job.h"
+
+#include "core/FileIo.h"
+#include "core/FolderListing.h"
+#include "core/KindTable.h"
+#include "core/PathText.h"
+#include "core/Text.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace servoloom {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The marker of the entries a folder run takes.
+constexpr std::string_view kFolderMarker = ".rsf";
+
+// One input of the run as it moves through it.
+struct Work {
+    std::string label;                // JobItem::input
+    std::optional<fs::path> path;     // a file given or listed
+    const JobInput* given = nullptr;  // bytes in hand
+    bool isLink = false;              // a link as listed (given files are asked)
+    std::vector<Diagnostic> diagnostics;
+    bool failed = false;
+    std::string output;
+    std::optional<std::string> suffix;  // as the conversion named it
+    std::optional<fs::path> target;
+    bool written = false;
+};
+
+// A path as the planning compares it: absolute, its folder resolved (links
+// and ".." included), the name itself kept, so that two spellings of one
+// file meet. The name's letter case counts where the file system's does.
+class PathKeys {
+public:
+    PathKeys() {
+        std::error_code ec;
+        mCurrent = fs::current_path(ec);
+    }
+
+    std::string Of(const fs::path& path) {
+        const fs::path absolute = path.is_absolute() || mCurrent.empty() ? path : mCurrent / path;
+        const fs::path parent = absolute.parent_path();
+        const std::string parentText = PathToUtf8(parent);
+        auto found = mFolders.find(parentText);
+        if (found == mFolders.end()) {
+            std::error_code ec;
+            fs::path resolved = fs::weakly_canonical(parent, ec);
+            if (ec) resolved = parent.lexically_normal();
+            found = mFolders.emplace(parentText, PathToUtf8(resolved)).first;
+        }
+        std::string key = found->second;
+        key += '/';
+        key += PathToUtf8(absolute.filename());
+#ifdef _WIN32
+        for (char& c : key) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+#endif
+        return key;
+    }
+
+private:
+    fs::path mCurrent;  // asked once: the run does not change it
+    std::unordered_map<std::string, std::string> mFolders;
+};
+
+class Run {
+public:
+    Run(const JobRequest& request, JobObserver* observer, const std::atomic<bool>* cancel)
+        : mRequest(request), mRow(RowOf(request.kind)), mObserver(observer), mCancel(cancel) {}
+
+    JobReport Execute() {
+        Expand();
+        PlanInputs();
+        if (mObserver) mObserver->Planned(mWork.size());
+        Pipeline();
+        return std::move(mReport);
+    }
+
+private:
+    // ---- the items of the run --------------------------------------------
+
+    void Expand() {
+        for (const JobInput& input : mRequest.inputs) {
+            if (!input.path) {
+                Work& work = mWork.emplace_back();
+                work.label = input.label;
+                work.given = &input;
+                continue;
+            }
+            std::error_code ec;
+            if (!fs::is_directory(*input.path, ec)) {
+                Work& work = mWork.emplace_back();
+                work.label = PathToUtf8(*input.path);
+                work.path = *input.path;
+                work.isLink = fs::is_symlink(*input.path, ec);
+                continue;
+            }
+            const std::string folder = PathToUtf8(*input.path);
+            FolderListing listing = ListFolder(*input.path, kFolderMarker);
+            if (listing.error) {
+                mReport.runDiagnostics.push_back({DiagCode::FolderUnreadable, Severity::Error, folder, 0, *listing.error});
+                continue;
+            }
+            if (listing.entries.empty()) {
+                mReport.runDiagnostics.push_back({DiagCode::FolderEmpty, Severity::Warning, folder, 0, {}});
+                continue;
+            }
+            for (std::size_t e = 0; e < listing.entries.size(); ++e) {
+                Work& work = mWork.emplace_back();
+                work.label = PathToUtf8(listing.entries[e]);
+                work.path = std::move(listing.entries[e]);
+                work.isLink = listing.links[e];
+                if (!mRow.takesFolder) Fail(work, DiagCode::FolderNotForKind, {});
+            }
+        }
+    }
+
+    // Every file of the run, fixed before anything is written.
+    void PlanInputs() {
+        for (std::size_t i = 0; i < mWork.size(); ++i) {
+            if (!mWork[i].path) continue;
+            const fs::path& path = *mWork[i].path;
+            mInputKeys.emplace(mKeys.Of(path), i);
+            if (mWork[i].isLink) {
+                std::error_code ec;
+                const fs::path resolved = fs::canonical(path, ec);
+                if (!ec) mInputKeys.emplace(mKeys.Of(resolved), i);
+            }
+        }
+    }
+
+    static void Fail(Work& work, DiagCode code, std::string detail) {
+        work.diagnostics.push_back({code, Severity::Error, work.label, 0, std::move(detail)});
+        work.failed = true;
+    }
+
+    bool Cancelled() const { return mCancel && mCancel->load(); }
+
+    // ---- reading and converting (any thread) -------------------------------
+
+    fs::path DerivedTarget(const fs::path& input, std::string_view suffix) const {
+        const std::string stem = RemoveFirstNoCase(PathToUtf8(input.filename()), mRow.naming.stripped);
+        return input.parent_path() / PathFromUtf8(stem + std::string(suffix));
+    }
+
+    std::optional<fs::path> TargetFor(const Work& work, std::string_view suffix) const {
+        if (mRequest.outputToMemory) return std::nullopt;
+        if (mRequest.output) return *mRequest.output;
+        if (work.path) return DerivedTarget(*work.path, suffix);
+        return std::nullopt;
+    }
+
+    // The name the conversion quotes: the file it goes to, or the one it
+    // would go to beside its input.
+    std::string NameText(const Work& work, std::string_view suffix) const {
+        if (mRequest.output) return FileNameText(*mRequest.output);
+        if (work.path) return FileNameText(DerivedTarget(*work.path, suffix));
+        return "Untitled" + std::string(suffix);
+    }
+
+    void Convert(Work& work) {
+        if (work.failed) return;
+        if (Cancelled()) {
+            Fail(work, DiagCode::Cancelled, {});
+            return;
+        }
+        try {
+            std::string bytes;
+            bool isText = false;
+            if (work.path) {
+                ReadResult read = ReadRegularFile(*work.path, mRequest.maxInputSize);
+                switch (read.status) {
+                case ReadStatus::Read:
+                    bytes = std::move(read.bytes);
+                    break;
+                case ReadStatus::Missing:
+                    return Fail(work, DiagCode::NoSuchInput, {});
+                case ReadStatus::NotRegularFile:
+                    return Fail(work, DiagCode::NotRegularFile, {});
+                case ReadStatus::TooLarge:
+                    return Fail(work, DiagCode::InputTooLarge, std::to_string(mRequest.maxInputSize));
+                case ReadStatus::OutOfMemory:
+                    return Fail(work, DiagCode::OutOfMemory, {});
+                case ReadStatus::Failed:
+                    return Fail(work, DiagCode::CannotRead, read.reason);
+                }
+            } else if (work.given->bytes.size() > mRequest.maxInputSize) {
+                return Fail(work, DiagCode::InputTooLarge, std::to_string(mRequest.maxInputSize));
+            } else {
+                isText = work.given->isText;
+            }
+            const std::string_view view = work.path ? std::string_view(bytes) : std::string_view(work.given->bytes);
+
+            ConversionInput input;
+            input.bytes = view;
+            input.isText = isText;
+            if (work.path) input.sourceName = FileNameText(*work.path);
+            input.nameTarget = [this, &work](std::string_view suffix) {
+                work.suffix = std::string(suffix);
+                return NameText(work, suffix);
+            };
+            ConversionResult result = mRow.convert(input, mRequest.options);
+            bytes = std::string();  // the input is not needed any more
+            for (Diagnostic& d : result.diagnostics) {
+                if (d.file.empty()) d.file = work.label;
+            }
+            const bool ok = result.ok();
+            work.diagnostics = std::move(result.diagnostics);
+            if (!ok) {
+                work.failed = true;
+                return;
+            }
+            work.output = std::move(result.output);
+        } catch (const std::bad_alloc&) {
+            work.output = std::string();
+            Fail(work, DiagCode::OutOfMemory, {});
+        } catch (const std::length_error&) {
+            work.output = std::string();
+            Fail(work, DiagCode::OutOfMemory, {});
+        }
+    }
+
+    // ---- planning (the calling thread, in report order) --------------------
+
+    // Whether the converted item is to be written.
+    bool Plan(std::size_t index) {
+        Work& work = mWork[index];
+        if (work.failed) return false;
+        if (Cancelled()) {
+            Fail(work, DiagCode::Cancelled, {});
+            return false;
+        }
+        if (mRequest.outputToMemory) return false;
+        work.target = TargetFor(work, work.suffix ? *work.suffix : mRow.naming.suffix);
+        if (!work.target) {
+            Fail(work, DiagCode::NoTarget, {});
+            return false;
+        }
+        const std::string key = mKeys.Of(*work.target);
+        if (const auto input = mInputKeys.find(key); input != mInputKeys.end()) {
+            Fail(work, DiagCode::TargetIsInput, mWork[input->second].label);
+            return false;
+        }
+        if (const auto earlier = mOutputKeys.find(key); earlier != mOutputKeys.end()) {
+            Fail(work, DiagCode::OutputCollision, mWork[earlier->second].label);
+            return false;
+        }
+        mOutputKeys.emplace(key, index);
+        // What the existing target is (a link, a read-only file) is asked
+        // by the writer just before it writes: no earlier write of the run
+        // touches another target. A target that is another name (a hard
+        // link) of an input is harmless: it is replaced by a new file, the
+        // input's own file is not written.
+        return true;
+    }
+
+    // ---- writing (any thread) ----------------------------------------------
+
+    void Write(Work& work) {
+        if (Cancelled()) {
+            Fail(work, DiagCode::Cancelled, {});
+            work.output = std::string();
+            return;
+        }
+
+        const WriteResult result = WriteFileSafely(*work.target, work.output);
+        work.output = std::string();
+        switch (result.status) {
+        case WriteStatus::Written:
+            work.written = true;
+            break;
+        case WriteStatus::NotRegularFile:
+            Fail(work, DiagCode::TargetNotRegularFile, PathToUtf8(*work.target));
+            break;
+        case WriteStatus::ReadOnly:
+            Fail(work, DiagCode::TargetReadOnly, PathToUtf8(*work.target));
+            break;
+        case WriteStatus::Failed:
+            Fail(work, DiagCode::CannotWrite, result.reason);
+            break;
+        }
+    }
+
+    // ---- reporting (the calling thread, in report order) -------------------
+
+    void Report(std::size_t index) {
+        Work& work = mWork[index];
+        JobItem item;
+        item.input = std::move(work.label);
+        item.target = std::move(work.target);
+        if (work.written) item.written = item.target;
+        item.diagnostics = std::move(work.diagnostics);
+        item.converted = !work.failed;
+        if (item.converted && mRequest.outputToMemory) item.output = std::move(work.output);
+        for (const Diagnostic& d : item.diagnostics) {
+            if (d.code == DiagCode::Cancelled) mReport.cancelled = true;
+        }
+        ++(item.converted ? mReport.converted : mReport.failed);
+        if (mObserver) mObserver->Finished(index, item);
+        mReport.items.push_back(std::move(item));
+    }
+
+    // ---- the pipeline ------------------------------------------------------
+
+    enum class Stage { Waiting, Converting, Converted, Queued, Done };
+
+    // Items move in chunks of consecutive items, so that threads meet once
+    // a chunk rather than once an item. Workers convert chunks ahead of the
+    // reported one (at most `window` chunks, which bounds the outputs held)
+    // and write planned ones; the calling thread plans and reports in order.
+    void Pipeline() {
+        const std::size_t n = mWork.size();
+        if (n == 0) return;
+        unsigned threads = mRequest.threads != 0 ? mRequest.threads : std::thread::hardware_concurrency();
+        threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, n));
+        const std::size_t chunk = std::clamp<std::size_t>(n / (std::size_t{8} * threads), 1, 32);
+        const std::size_t chunks = (n + chunk - 1) / chunk;
+        const std::size_t window = std::size_t{2} * threads;
+        auto begin = [&](std::size_t c) { return c * chunk; };
+        auto end = [&](std::size_t c) { return std::min(n, (c + 1) * chunk); };
+
+        std::vector<Stage> stage(chunks, Stage::Waiting);
+        std::deque<std::size_t> writes;
+        std::size_t nextConvert = 0;
+        std::size_t planCursor = 0;
+        std::size_t reportCursor = 0;
+        bool stop = false;
+        std::mutex mutex;
+        // Workers wait for work, the calling thread for a finished step;
+        // each side wakes only the other.
+        std::condition_variable workReady;
+        std::condition_variable stepDone;
+
+        auto worker = [&] {
+            std::unique_lock lock(mutex);
+            for (;;) {
+                workReady.wait(lock, [&] {
+                    return stop || !writes.empty() || (nextConvert < chunks && nextConvert < reportCursor + window);
+                });
+                if (!writes.empty()) {
+                    const std::size_t c = writes.front();
+                    writes.pop_front();
+                    lock.unlock();
+                    for (std::size_t i = begin(c); i < end(c); ++i) {
+                        if (mWork[i].target && !mWork[i].failed) Write(mWork[i]);
+                    }
+                    lock.lock();
+                    stage[c] = Stage::Done;
+                } else if (nextConvert < chunks && nextConvert < reportCursor + window) {
+                    const std::size_t c = nextConvert++;
+                    stage[c] = Stage::Converting;
+                    lock.unlock();
+                    for (std::size_t i = begin(c); i < end(c); ++i) Convert(mWork[i]);
+                    lock.lock();
+                    stage[c] = Stage::Converted;
+                } else {
+                    return;  // stopped
+                }
+                stepDone.notify_one();
+            }
+        };
+        std::vector<std::thread> pool;
+        pool.reserve(threads);
+        for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+
+        {
+            std::unique_lock lock(mutex);
+            while (reportCursor < chunks) {
+                stepDone.wait(lock, [&] {
+                    return (planCursor < chunks && stage[planCursor] == Stage::Converted) ||
+                           stage[reportCursor] == Stage::Done;
+                });
+                while (planCursor < chunks && stage[planCursor] == Stage::Converted) {
+                    const std::size_t c = planCursor++;
+                    lock.unlock();
+                    bool anyWrite = false;
+                    for (std::size_t i = begin(c); i < end(c); ++i) anyWrite = Plan(i) || anyWrite;
+                    lock.lock();
+                    if (anyWrite) {
+                        stage[c] = Stage::Queued;
+                        writes.push_back(c);
+                        workReady.notify_one();
+                    } else {
+                        stage[c] = Stage::Done;
+                    }
+                }
+                while (reportCursor < chunks && stage[reportCursor] == Stage::Done) {
+                    const std::size_t c = reportCursor++;
+                    lock.unlock();
+                    for (std::size_t i = begin(c); i < end(c); ++i) Report(i);
+                    lock.lock();
+                    workReady.notify_one();  // one more chunk may be converted ahead
+                }
+            }
+            stop = true;
+        }
+        workReady.notify_all();
+        for (std::thread& t : pool) t.join();
+    }
+
+    const JobRequest& mRequest;
+    const KindRow& mRow;
+    JobObserver* mObserver;
+    const std::atomic<bool>* mCancel;
+    std::vector<Work> mWork;
+    JobReport mReport;
+    PathKeys mKeys;  // used by the calling thread only
+    std::unordered_map<std::string, std::size_t> mInputKeys;
+    std::unordered_map<std::string, std::size_t> mOutputKeys;
+};
+
+}  // namespace
+
+JobReport RunJob(const JobRequest& request, JobObserver* observer, const std::atomic<bool>* cancel) {
+    return Run(request, observer, cancel).Execute();
+}
+
+}  // namespace servoloom

@@ -1,0 +1,440 @@
+// The conversion job on temporary folders: what it reads, what it writes
+// (compared byte for byte with what the kind's conversion gives in memory),
+// what it refuses, and how it reports.
+
+#include "core/Job.h"
+
+#include "core/FileIo.h"
+#include "core/KindTable.h"
+#include "core/PathText.h"
+
+#include "DiskSnapshot.h"
+#include "FileSizeLimit.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace servoloom {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kMark("\0\0\x03", 3);
+const std::string kRoboScript = "This is roboScript file\r\nDo not edit this contents !" + kMark +
+                                "'walk.rsf\r'\x95\xe0\x82\xad\rSPEED 5\rMOVE24  100,   76,\rDELAY 10\r";
+const std::string kSimulator = "This is roboScripts file!\r\nDo not edit this contents!\r\nSPEED 2\r\nWAIT 10\r\n";
+
+std::string Fixture(const std::string& name) {
+    return ReadFileBytes(fs::path(SERVOLOOM_TEST_DATA) / "simrobot" / name).value_or("missing fixture " + name);
+}
+
+// What the kind's conversion gives for `bytes` when its output is named
+// `name`: what the job must have written.
+std::string Expected(ConvType kind, const std::string& bytes, const fs::path& input, const std::string& name) {
+    return ConvertedBytes(kind, bytes, input, name);
+}
+
+JobRequest Request(ConvType kind, std::vector<fs::path> paths) {
+    JobRequest request;
+    request.kind = kind;
+    request.options = DefaultOptionsFor(kind);
+    for (fs::path& p : paths) request.inputs.push_back(JobInput::File(std::move(p)));
+    return request;
+}
+
+std::vector<DiagCode> Codes(const JobItem& item) {
+    std::vector<DiagCode> codes;
+    for (const Diagnostic& d : item.diagnostics) codes.push_back(d.code);
+    return codes;
+}
+
+class Recorder : public JobObserver {
+public:
+    void Planned(std::size_t total) override { planned = total; }
+    void Finished(std::size_t index, const JobItem& item) override {
+        order.push_back(index);
+        inputs.push_back(item.input);
+    }
+    std::size_t planned = 0;
+    std::vector<std::size_t> order;
+    std::vector<std::string> inputs;
+};
+
+// ---- folder runs -------------------------------------------------------------
+
+TEST(Job, FolderRunOfEachScriptKindConvertsTheRsfEntriesInByteOrder) {
+    for (const ConvType kind : {ConvType::RoboScriptToProgramSimulator, ConvType::ProgramSimulatorToRoboScript,
+                                ConvType::ProgramSimulatorToRoboBasic, ConvType::ValuesOnly}) {
+        const bool wantsRoboScript = kind == ConvType::RoboScriptToProgramSimulator;
+        const std::string good = wantsRoboScript ? kRoboScript : kSimulator;
+        const std::string wrong = wantsRoboScript ? kSimulator : kRoboScript;
+        TempFolder folder;
+        folder.Write("b.rsf", good);
+        folder.Write("a.RSF", good);
+        folder.Write("c.rsf.bak", good);
+        folder.Write("notes.txt", good);
+        folder.Write("d_wrong.rsf", kind == ConvType::ValuesOnly ? std::string("hello") : wrong);
+        fs::create_directory(folder.Path() / "sub.rsf");
+        folder.Write("sub.rsf/inner.rsf", good);
+        const auto before = Snapshot(folder.Path());
+
+        Recorder recorder;
+        const JobReport report = RunJob(Request(kind, {folder.Path()}), &recorder);
+        const std::string suffix = kind == ConvType::ProgramSimulatorToRoboBasic ? ".bas"
+                                   : kind == ConvType::ProgramSimulatorToRoboScript ? "_rs.rsf"
+                                                                                    : "_QW7.rsf";
+        const std::vector<std::string> stems{"a", "b", "c.bak"};
+        const std::vector<std::string> listed{"a.RSF", "b.rsf", "c.rsf.bak", "d_wrong.rsf", "sub.rsf"};
+        ASSERT_EQ(report.items.size(), listed.size());
+        EXPECT_EQ(recorder.planned, listed.size());
+        EXPECT_EQ(recorder.order, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(report.items[i].input, PathToUtf8(folder.Path() / listed[i]));
+            EXPECT_EQ(recorder.inputs[i], report.items[i].input);
+        }
+        auto after = before;
+        for (std::size_t i = 0; i < stems.size(); ++i) {
+            const JobItem& item = report.items[i];
+            const fs::path target = folder.Path() / (stems[i] + suffix);
+            ASSERT_TRUE(item.converted) << i;
+            ASSERT_TRUE(item.written.has_value());
+            EXPECT_EQ(*item.written, target);  // the folder included
+            after[stems[i] + suffix] = Expected(kind, good, folder.Path() / listed[i], stems[i] + suffix);
+        }
+        EXPECT_FALSE(report.items[3].converted);
+        EXPECT_FALSE(report.items[3].diagnostics.empty());
+        EXPECT_EQ(report.items[3].diagnostics.front().file, report.items[3].input);
+        EXPECT_EQ(Codes(report.items[4]), std::vector<DiagCode>{DiagCode::NotRegularFile});
+        EXPECT_EQ(report.converted, 3u);
+        EXPECT_EQ(report.failed, 2u);
+        EXPECT_FALSE(report.AllConverted());
+        EXPECT_EQ(Snapshot(folder.Path()), after) << static_cast<int>(kind);
+    }
+}
+
+TEST(Job, SimRobotKindsConvertTheirFilesAndReportAFolderEntryByEntry) {
+    TempFolder folder;
+    folder.Write("walk.srm", Fixture("walk.srm"));
+    folder.Write("leg.SRM", Fixture("raise_leg.srm"));
+    folder.Write("a.rsf", kRoboScript);
+    folder.Write("clip.txt", Fixture("raise_leg_clip.txt"));
+
+    // Kind 5 writes a program beside each motion.
+    JobReport report =
+        RunJob(Request(ConvType::SimRobotToRoboBasic, {folder.Path() / "walk.srm", folder.Path() / "leg.SRM"}));
+    ASSERT_EQ(report.items.size(), 2u);
+    EXPECT_EQ(report.converted, 2u);
+    EXPECT_EQ(folder.Read("walk.bas"), Expected(ConvType::SimRobotToRoboBasic, Fixture("walk.srm"),
+                                                folder.Path() / "walk.srm", "walk.bas"));
+    EXPECT_EQ(folder.Read("leg.bas"), Expected(ConvType::SimRobotToRoboBasic, Fixture("raise_leg.srm"),
+                                               folder.Path() / "leg.SRM", "leg.bas"));
+
+    // Kind 4 delivers the clip in memory (the clipboard, standard output).
+    JobRequest clip = Request(ConvType::SimRobotToRoboBasicClip, {folder.Path() / "walk.srm"});
+    clip.outputToMemory = true;
+    report = RunJob(clip);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_TRUE(report.items[0].converted);
+    EXPECT_FALSE(report.items[0].written.has_value());
+    EXPECT_EQ(report.items[0].output,
+              Expected(ConvType::SimRobotToRoboBasicClip, Fixture("walk.srm"), folder.Path() / "walk.srm",
+                       "walk" + std::string(RowOf(ConvType::SimRobotToRoboBasicClip).naming.suffix)));
+
+    // Kind 3 into a chosen file.
+    JobRequest toSrm = Request(ConvType::RoboBasicClipToSimRobot, {folder.Path() / "clip.txt"});
+    toSrm.output = folder.Path() / "out.srm";
+    report = RunJob(toSrm);
+    EXPECT_EQ(report.converted, 1u);
+    EXPECT_EQ(folder.Read("out.srm"), Expected(ConvType::RoboBasicClipToSimRobot, Fixture("raise_leg_clip.txt"),
+                                               folder.Path() / "clip.txt", "out.srm"));
+
+    // A folder under kinds 3, 4 and 5: each ".rsf" entry is reported, and
+    // nothing is written.
+    const auto before = Snapshot(folder.Path());
+    for (const ConvType kind :
+         {ConvType::RoboBasicClipToSimRobot, ConvType::SimRobotToRoboBasicClip, ConvType::SimRobotToRoboBasic}) {
+        JobRequest request = Request(kind, {folder.Path()});
+        request.outputToMemory = kind == ConvType::SimRobotToRoboBasicClip;
+        report = RunJob(request);
+        ASSERT_EQ(report.items.size(), 1u) << static_cast<int>(kind);
+        EXPECT_EQ(report.items[0].input, PathToUtf8(folder.Path() / "a.rsf"));
+        EXPECT_EQ(Codes(report.items[0]), std::vector<DiagCode>{DiagCode::FolderNotForKind});
+        EXPECT_EQ(report.failed, 1u);
+        EXPECT_EQ(report.items[0].output, "");
+    }
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+TEST(Job, ParallelRunGivesTheBytesAndOrderOfASerialOne) {
+    std::map<std::string, std::string> results[2];
+    std::vector<std::string> orders[2];
+    for (int run = 0; run < 2; ++run) {
+        TempFolder folder;
+        for (int i = 0; i < 60; ++i) {
+            const std::string name = "m" + std::to_string(i * 7919 % 61) + (i % 3 == 0 ? ".RSF" : ".rsf");
+            std::string script = kRoboScript + "SPEED " + std::to_string(i % 15) + "\r";
+            folder.Write(name, i % 11 == 0 ? kSimulator : script);
+        }
+        JobRequest request = Request(ConvType::RoboScriptToProgramSimulator, {folder.Path()});
+        request.threads = run == 0 ? 1 : 8;
+        Recorder recorder;
+        const JobReport report = RunJob(request, &recorder);
+        EXPECT_EQ(report.items.size(), 60u);
+        for (const JobItem& item : report.items) {
+            orders[run].push_back(PathToUtf8(fs::path(item.input).filename()) + (item.converted ? "+" : "-"));
+        }
+        EXPECT_TRUE(std::is_sorted(recorder.inputs.begin(), recorder.inputs.end()));
+        results[run] = Snapshot(folder.Path());
+        EXPECT_FALSE(HasTemporaryFiles(folder.Path()));
+    }
+    EXPECT_EQ(orders[0], orders[1]);
+    EXPECT_EQ(results[0], results[1]);
+}
+
+TEST(Job, EmptyAndUnlistableFolders) {
+    TempFolder folder;
+    folder.Write("readme.txt", "x");
+    JobReport report = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {folder.Path()}));
+    EXPECT_TRUE(report.items.empty());
+    ASSERT_EQ(report.runDiagnostics.size(), 1u);
+    EXPECT_EQ(report.runDiagnostics[0].code, DiagCode::FolderEmpty);
+    EXPECT_EQ(report.runDiagnostics[0].severity, Severity::Warning);
+    EXPECT_EQ(report.runDiagnostics[0].file, PathToUtf8(folder.Path()));
+
+    fs::create_directory(folder.Path() / "locked");
+    folder.Write("locked/a.rsf", kRoboScript);
+    ASSERT_EQ(::chmod((folder.Path() / "locked").c_str(), 0), 0);
+    if (::access((folder.Path() / "locked").c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running with rights that ignore folder permissions: an unlistable folder cannot be made";
+    }
+    report = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {folder.Path() / "locked"}));
+    ::chmod((folder.Path() / "locked").c_str(), 0755);
+    ASSERT_EQ(report.runDiagnostics.size(), 1u);
+    EXPECT_EQ(report.runDiagnostics[0].code, DiagCode::FolderUnreadable);
+    EXPECT_FALSE(report.AllConverted());
+}
+
+// ---- what a run never does (each checked on disk afterwards) -----------------------
+
+struct SafetyCase {
+    const char* name;
+    ConvType kind;
+    std::vector<std::pair<std::string, std::string>> files;  // created before the run
+    std::vector<std::string> inputs;                          // relative; "" is the folder itself
+    std::optional<std::string> output;                        // relative
+    // Per item in report order: the expected error code, or nothing for converted.
+    std::vector<std::optional<DiagCode>> outcome;
+    std::vector<std::pair<std::string, std::string>> written;  // name -> the input whose conversion it holds
+    std::string detail0;  // for the first failed item: its detail
+};
+
+TEST(Job, NeverOverwritesInputsOrEarlierOutputs) {
+    const std::vector<SafetyCase> cases = {
+        // The user's own x_QW7.rsf beside x.rsf: converting x.rsf would
+        // replace it, so x.rsf is refused; x_QW7.rsf itself converts.
+        {"output is a listed input", ConvType::ValuesOnly,
+         {{"x.rsf", kSimulator}, {"x_QW7.rsf", kRoboScript}}, {""}, std::nullopt,
+         {DiagCode::TargetIsInput, std::nullopt}, {{"x_QW7_rs.rsf", "x_QW7.rsf"}}, "x_QW7.rsf"},
+        {"output is a named input", ConvType::ValuesOnly,
+         {{"x.rsf", kSimulator}, {"x_QW7.rsf", kRoboScript}}, {"x.rsf", "x_QW7.rsf"}, std::nullopt,
+         {DiagCode::TargetIsInput, std::nullopt}, {{"x_QW7_rs.rsf", "x_QW7.rsf"}}, "x_QW7.rsf"},
+        {"two inputs, one output", ConvType::RoboScriptToProgramSimulator,
+         {{"walk.RSF", kRoboScript}, {"walk.rsf", kRoboScript + "'2\r"}}, {""}, std::nullopt,
+         {std::nullopt, DiagCode::OutputCollision}, {{"walk_QW7.rsf", "walk.RSF"}}, "walk.RSF"},
+        {"a.rsf.bak and a.bak.rsf", ConvType::RoboScriptToProgramSimulator,
+         {{"a.rsf.bak", kRoboScript}, {"a.bak.rsf", kRoboScript + "'2\r"}}, {""}, std::nullopt,
+         {std::nullopt, DiagCode::OutputCollision}, {{"a.bak_QW7.rsf", "a.bak.rsf"}}, "a.bak.rsf"},
+        {"-o is the input", ConvType::RoboScriptToProgramSimulator, {{"w.rsf", kRoboScript}}, {"w.rsf"},
+         "w.rsf", {DiagCode::TargetIsInput}, {}, "w.rsf"},
+        {"-o is the input by another path", ConvType::RoboScriptToProgramSimulator,
+         {{"w.rsf", kRoboScript}}, {"w.rsf"}, "./sub/../w.rsf", {DiagCode::TargetIsInput}, {}, "w.rsf"},
+        {"earlier outputs are ordinary entries", ConvType::ProgramSimulatorToRoboScript,
+         {{"walk_rs.rsf", kSimulator}}, {""}, std::nullopt, {std::nullopt},
+         {{"walk_rs_rs.rsf", "walk_rs.rsf"}}, ""},
+    };
+    for (const SafetyCase& c : cases) {
+        TempFolder folder;
+        fs::create_directory(folder.Path() / "sub");
+        for (const auto& [name, bytes] : c.files) folder.Write(name, bytes);
+        auto expected = Snapshot(folder.Path());
+        std::vector<fs::path> inputs;
+        for (const std::string& in : c.inputs) inputs.push_back(in.empty() ? folder.Path() : folder.Path() / in);
+        JobRequest request = Request(c.kind, inputs);
+        if (c.output) request.output = folder.Path() / *c.output;
+        const JobReport report = RunJob(request);
+
+        ASSERT_EQ(report.items.size(), c.outcome.size()) << c.name;
+        bool firstFailure = true;
+        for (std::size_t i = 0; i < c.outcome.size(); ++i) {
+            const JobItem& item = report.items[i];
+            if (!c.outcome[i]) {
+                EXPECT_TRUE(item.converted) << c.name << " item " << i;
+                continue;
+            }
+            EXPECT_FALSE(item.converted) << c.name << " item " << i;
+            EXPECT_EQ(Codes(item), std::vector<DiagCode>{*c.outcome[i]}) << c.name << " item " << i;
+            if (firstFailure && !item.diagnostics.empty()) {
+                EXPECT_EQ(item.diagnostics[0].detail, PathToUtf8(folder.Path() / c.detail0)) << c.name;
+                firstFailure = false;
+            }
+        }
+        for (const auto& [name, from] : c.written) {
+            const std::string source = folder.Read(from);
+            expected[name] = Expected(c.kind, source, folder.Path() / from, name);
+        }
+        EXPECT_EQ(Snapshot(folder.Path()), expected) << c.name;
+    }
+}
+
+TEST(Job, NeverReplacesWhatIsNotAPlainWritableFile) {
+    TempFolder folder;
+    for (const char* name : {"a.rsf", "b.rsf", "c.rsf", "d.rsf", "e.rsf"}) folder.Write(name, kSimulator);
+    folder.Write("kept.txt", "the link's target");
+    fs::create_symlink("kept.txt", folder.Path() / "a.bas");  // a derived name that is a link
+    ASSERT_EQ(::mkfifo((folder.Path() / "b.bas").c_str(), 0644), 0);
+    fs::create_directory(folder.Path() / "c.bas");
+    folder.Write("d.bas", "read-only");
+    ASSERT_EQ(::chmod((folder.Path() / "d.bas").c_str(), 0444), 0);
+    folder.Write("e.bas", "private");
+    ASSERT_EQ(::chmod((folder.Path() / "e.bas").c_str(), 0600), 0);
+    auto expected = Snapshot(folder.Path());
+
+    const JobReport report = RunJob(Request(ConvType::ProgramSimulatorToRoboBasic, {folder.Path()}));
+    ASSERT_EQ(report.items.size(), 5u);
+    const std::vector<std::vector<DiagCode>> codes{{DiagCode::TargetNotRegularFile},
+                                                   {DiagCode::TargetNotRegularFile},
+                                                   {DiagCode::TargetNotRegularFile},
+                                                   {DiagCode::TargetReadOnly},
+                                                   {}};
+    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(Codes(report.items[i]), codes[i]) << i;
+    EXPECT_EQ(report.items[0].target, folder.Path() / "a.bas");
+
+    expected["e.bas"] = Expected(ConvType::ProgramSimulatorToRoboBasic, kSimulator, folder.Path() / "e.rsf", "e.bas");
+    EXPECT_EQ(Snapshot(folder.Path()), expected);
+    EXPECT_FALSE(HasTemporaryFiles(folder.Path()));
+    struct stat st {};
+    ASSERT_EQ(::lstat((folder.Path() / "e.bas").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);  // the replaced file's bits
+    ASSERT_EQ(::lstat((folder.Path() / "d.bas").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+    // A device given as the destination.
+    JobRequest toDevice = Request(ConvType::ProgramSimulatorToRoboBasic, {folder.Path() / "a.rsf"});
+    toDevice.output = "/dev/null";
+    const JobReport device = RunJob(toDevice);
+    ASSERT_EQ(device.items.size(), 1u);
+    EXPECT_EQ(Codes(device.items[0]), std::vector<DiagCode>{DiagCode::TargetNotRegularFile});
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(Job, ReadsOnlyRegularFilesWithinTheSizeLimit) {
+    TempFolder folder;
+    folder.Write("a.rsf", kRoboScript);
+    folder.Write("big.rsf", kRoboScript + std::string(100, '\r'));
+    ASSERT_EQ(::mkfifo((folder.Path() / "m.rsf").c_str(), 0644), 0);  // would hang a reader
+    fs::create_symlink("/dev/zero", folder.Path() / "z.rsf");          // would never end
+    JobRequest request = Request(ConvType::RoboScriptToProgramSimulator,
+                                 {folder.Path(), folder.Path() / "missing.rsf"});
+    request.maxInputSize = kRoboScript.size() + 10;
+    const JobReport report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 5u);
+    EXPECT_TRUE(report.items[0].converted);  // a.rsf
+    EXPECT_EQ(Codes(report.items[1]), std::vector<DiagCode>{DiagCode::InputTooLarge});
+    EXPECT_EQ(report.items[1].diagnostics[0].detail, std::to_string(request.maxInputSize));
+    EXPECT_EQ(Codes(report.items[2]), std::vector<DiagCode>{DiagCode::NotRegularFile});  // m.rsf
+    EXPECT_EQ(Codes(report.items[3]), std::vector<DiagCode>{DiagCode::NotRegularFile});  // z.rsf
+    EXPECT_EQ(Codes(report.items[4]), std::vector<DiagCode>{DiagCode::NoSuchInput});
+    EXPECT_EQ(report.items[4].input, PathToUtf8(folder.Path() / "missing.rsf"));
+    EXPECT_EQ(report.converted, 1u);
+    EXPECT_EQ(report.failed, 4u);
+    EXPECT_TRUE(folder.Exists("a_QW7.rsf"));
+    EXPECT_FALSE(folder.Exists("big_QW7.rsf"));
+
+    // Bytes in hand obey the same limit.
+    JobRequest text;
+    text.kind = ConvType::RoboScriptToProgramSimulator;
+    text.inputs.push_back(JobInput::Text(std::string(64, 'x'), "-"));
+    text.outputToMemory = true;
+    text.maxInputSize = 63;
+    EXPECT_EQ(Codes(RunJob(text).items.at(0)), std::vector<DiagCode>{DiagCode::InputTooLarge});
+}
+
+TEST(Job, FailedWritesLeaveTheOldFileWholeAndNoTemporaryFile) {
+    TempFolder folder;
+    folder.Write("a.rsf", kRoboScript + std::string(4096, '\r'));
+    folder.Write("a_QW7.rsf", "older result");
+    JobReport report;
+    {
+        FileSizeLimit limit(64);  // a full disk, for root too
+        report = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {folder.Path() / "a.rsf"}));
+    }
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(Codes(report.items[0]), std::vector<DiagCode>{DiagCode::CannotWrite});
+    EXPECT_FALSE(report.items[0].diagnostics[0].detail.empty());  // the system's reason
+    EXPECT_EQ(folder.Read("a_QW7.rsf"), "older result");
+    EXPECT_EQ(folder.EntryCount(), 2);
+}
+
+TEST(Job, LongestNamesCanBeWritten) {
+    TempFolder folder;
+    const std::string stem(247, 'n');  // the output's name is 255 bytes
+    folder.Write(stem + ".rsf", kRoboScript);
+    const JobReport report =
+        RunJob(Request(ConvType::RoboScriptToProgramSimulator, {folder.Path() / (stem + ".rsf")}));
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_TRUE(report.items[0].converted);
+    EXPECT_EQ(folder.Read(stem + "_QW7.rsf"), Expected(ConvType::RoboScriptToProgramSimulator, kRoboScript,
+                                                       folder.Path() / (stem + ".rsf"), stem + "_QW7.rsf"));
+    EXPECT_EQ(folder.EntryCount(), 2);
+}
+
+TEST(Job, TextInputsGoToTheGivenFileOrIntoTheReport) {
+    TempFolder folder;
+    const std::string text = "This is roboScript file\nDo not edit this contents !\n'x\n";
+    JobRequest request;
+    request.kind = ConvType::RoboScriptToProgramSimulator;
+    request.options = DefaultOptionsFor(request.kind);
+    request.inputs.push_back(JobInput::Text(text, "dropped"));
+    request.output = folder.Path() / "chosen.rsf";
+    JobReport report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].input, "dropped");
+    EXPECT_EQ(report.items[0].written, folder.Path() / "chosen.rsf");
+    const std::string written = folder.Read("chosen.rsf");
+    EXPECT_FALSE(written.empty());
+
+    request.output.reset();
+    report = RunJob(request);
+    EXPECT_EQ(Codes(report.items.at(0)), std::vector<DiagCode>{DiagCode::NoTarget});
+
+    request.output = folder.Path() / "chosen.rsf";
+    request.outputToMemory = true;
+    report = RunJob(request);
+    EXPECT_TRUE(report.items.at(0).converted);
+    EXPECT_EQ(report.items[0].output, written);  // the same name quoted, nothing written
+    EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(Job, ACancelledRunReportsEveryInputAndWritesNothing) {
+    TempFolder folder;
+    for (const char* name : {"a.rsf", "b.rsf", "c.rsf"}) folder.Write(name, kRoboScript);
+    const std::atomic<bool> cancel{true};
+    Recorder recorder;
+    const JobReport report = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {folder.Path()}), &recorder, &cancel);
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(report.failed, 3u);
+    EXPECT_EQ(recorder.order, (std::vector<std::size_t>{0, 1, 2}));
+    for (const JobItem& item : report.items) EXPECT_EQ(Codes(item), std::vector<DiagCode>{DiagCode::Cancelled});
+    EXPECT_EQ(folder.EntryCount(), 3);
+}
+
+}  // namespace
+}  // namespace servoloom
