@@ -1,10 +1,16 @@
 #include "cli/Commands.h"
+#ifdef SERVOLOOM_WITH_PLOT
+#include "cli/PlotCommand.h"
+#endif
 
 namespace servoloom::cli {
 
 // Each command family appends its rows here (see Commands.h).
 std::vector<CommandRow> ExtraCommands() {
     std::vector<CommandRow> rows;
+#ifdef SERVOLOOM_WITH_PLOT
+    for (CommandRow& row : PlotCommands()) rows.push_back(std::move(row));
+#endif
     return rows;
 }
 

@@ -33,6 +33,7 @@ QByteArray PlotPicture::Svg(const PlotInput& input, QSize size) {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
+    generator.setResolution(96);  // one picture pixel a CSS pixel
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(input.title);
     {
