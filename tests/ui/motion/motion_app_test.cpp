@@ -13,6 +13,12 @@
 #include "ui/motion/MotionView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QCheckBox>
 #include <QTest>
 
@@ -28,6 +34,36 @@ QStringList Args(std::initializer_list<const char*> words) {
     QStringList list{QStringLiteral("servoloom")};
     for (const char* word : words) list << QString::fromUtf8(word);
     return list;
+}
+
+bool HasJapanese(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+// Every text of the view a user reads, but the file's own name.
+QStringList Texts(MotionView& view) {
+    QStringList texts{view.windowTitle()};
+    for (QWidget* w : view.findChildren<QWidget*>()) {
+        texts << w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* popup = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < popup->count(); ++i) texts << popup->itemText(i);
+        }
+        if (auto* menu = qobject_cast<QMenu*>(w)) {
+            texts << menu->title();
+            for (QAction* item : menu->actions()) texts << item->text();
+        }
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        }
+        if (auto* tree = qobject_cast<QTreeWidget*>(w)) texts << tree->headerItem()->text(0);
+    }
+    return texts;
 }
 
 }  // namespace
@@ -82,6 +118,26 @@ private slots:
         MotionView* srm = app.MotionViews()[1];
         srm->SetGhostShown(true);
         QVERIFY(srm->GhostTrack() != nullptr);
+    }
+
+    void speaksTheWindowsLanguage() {
+        App app;
+        app.UseLanguage(QStringLiteral("en"), false);
+        MotionView* view = app.OpenMotionView(kExamples / "wave_clip.txt");
+        view->SetGhostShown(true);
+        QVERIFY(!view->File()->motion.diagnostics.empty());
+        QStringList japanese;
+        for (const QString& text : Texts(*view)) {
+            if (HasJapanese(text)) japanese << text;
+        }
+        QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(u'\n')));
+        QCOMPARE(view->findChild<QCheckBox*>(QStringLiteral("GhostCB"))->text(), QStringLiteral("Ghost of the conversion"));
+
+        // Switching back rewords the open view.
+        app.UseLanguage(QStringLiteral("ja"), false);
+        QApplication::processEvents();
+        QCOMPARE(view->findChild<QCheckBox*>(QStringLiteral("GhostCB"))->text(), QStringLiteral("変換結果を重ねる"));
+        QVERIFY(view->windowTitle().contains(QStringLiteral("モーションビュー")));
     }
 
     void fileMenuOpensAnEmptyView() {
