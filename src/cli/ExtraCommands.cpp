@@ -3,11 +3,14 @@
 #include "cli/PlotCommand.h"
 #endif
 
+#include "cli/ExportCommand.h"
+
 namespace servoloom::cli {
 
 // Each command family appends its rows here (see Commands.h).
 std::vector<CommandRow> ExtraCommands() {
     std::vector<CommandRow> rows;
+    rows.push_back(ExportCommand());
 #ifdef SERVOLOOM_WITH_PLOT
     for (CommandRow& row : PlotCommands()) rows.push_back(std::move(row));
 #endif

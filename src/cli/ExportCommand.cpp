@@ -1,0 +1,201 @@
+#include "cli/ExportCommand.h"
+
+#include "cli/Cli.h"
+#include "cli/Messages.h"
+#include "core/FileIo.h"
+#include "core/Job.h"
+#include "core/PathText.h"
+#include "motion/Export.h"
+
+#include <memory>
+#include <ostream>
+#include <set>
+#include <system_error>
+
+namespace servoloom::cli {
+
+namespace {
+
+constexpr std::string_view kWord = "export";
+
+// The same file whatever way it was named: folders and links resolved as
+// far as they exist.
+std::filesystem::path Key(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec) return path.lexically_normal();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : resolved;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    return Key(a) == Key(b) || std::filesystem::equivalent(a, b, ec);
+}
+
+Diagnostic Error(DiagCode code, std::string detail = {}) { return Diagnostic{code, Severity::Error, {}, 0, std::move(detail)}; }
+
+std::optional<Diagnostic> ReadFailure(const ReadResult& read, std::uint64_t limit) {
+    switch (read.status) {
+    case ReadStatus::Read: return std::nullopt;
+    case ReadStatus::Missing: return Error(DiagCode::NoSuchInput);
+    case ReadStatus::NotRegularFile: return Error(DiagCode::NotRegularFile);
+    case ReadStatus::TooLarge: return Error(DiagCode::InputTooLarge, std::to_string(limit));
+    case ReadStatus::OutOfMemory: return Error(DiagCode::OutOfMemory);
+    case ReadStatus::Failed: break;
+    }
+    return Error(DiagCode::CannotRead, read.reason);
+}
+
+std::optional<Diagnostic> WriteFailure(const WriteResult& write) {
+    switch (write.status) {
+    case WriteStatus::Written: return std::nullopt;
+    case WriteStatus::NotRegularFile: return Error(DiagCode::TargetNotRegularFile);
+    case WriteStatus::ReadOnly: return Error(DiagCode::TargetReadOnly);
+    case WriteStatus::Failed: break;
+    }
+    return Error(DiagCode::CannotWrite, write.reason);
+}
+
+void Report(const CommandIo& io, const JobItem& item, const std::vector<Diagnostic>& diagnostics) {
+    for (const Diagnostic& d : diagnostics) io.Error(item.input, Describe(d, &item, kWord));
+}
+
+// The profile asked for, or the user's own when there is one. Nothing
+// (and a message) when a profile asked for cannot be read.
+std::optional<Profile> LoadProfile(const ExportRequest& request, const CommandIo& io,
+                                   const EnvironmentLookup& getenv) {
+    std::optional<std::filesystem::path> file = request.profile;
+    if (!file) {
+        file = DefaultProfilePath(getenv);
+        std::error_code ec;
+        if (!file || !std::filesystem::exists(*file, ec)) return Profile{};
+    }
+    const ReadResult read = ReadRegularFile(*file, request.maxInputSize);
+    JobItem item;
+    item.input = PathToUtf8(*file);
+    if (const auto failure = ReadFailure(read, request.maxInputSize)) {
+        Report(io, item, {*failure});
+        return std::nullopt;
+    }
+    std::vector<Diagnostic> diagnostics;
+    Profile profile = ParseProfile(read.bytes, diagnostics);
+    for (Diagnostic& d : diagnostics) d.severity = Severity::Warning;  // a bad line is left out
+    Report(io, item, diagnostics);
+    return profile;
+}
+
+// Reads, edits and writes one planned input. True when it was written.
+bool ExportOne(const ExportRequest& request, const Profile& profile, JobItem& item, const CommandIo& io) {
+    const std::filesystem::path input = PathFromUtf8(item.input);
+    const ReadResult read = ReadRegularFile(input, request.maxInputSize);
+    if (const auto failure = ReadFailure(read, request.maxInputSize)) {
+        Report(io, item, {*failure});
+        return false;
+    }
+    const Motion motion = ReadMotion(read.bytes, item.input);
+    Report(io, item, motion.diagnostics);
+    if (HasError(motion.diagnostics)) return false;
+    if (motion.format == MotionFormat::Unknown) {
+        io.Error(item.input, "not exported: not a roboScript, Programming Simulator, roboBASIC or .srm motion");
+        return false;
+    }
+    const Motion edited = ApplyEdits(motion, request.edits, profile);
+    const std::string bytes = ExportMotion(edited, request.to, FileNameText(*item.target));
+    if (const auto failure = WriteFailure(WriteFileSafely(*item.target, bytes))) {
+        Report(io, item, {*failure});
+        return false;
+    }
+    io.out << PathToUtf8(*item.target) << '\n';
+    return true;
+}
+
+}  // namespace
+
+int RunExport(const ExportRequest& request, const CommandIo& io, const EnvironmentLookup& getenv) {
+    const std::optional<Profile> profile = LoadProfile(request, io, getenv);
+    if (!profile) return kExitSomeFailed;
+
+    // Every output is named and checked against the inputs and the outputs
+    // before it before anything is read or written.
+    std::vector<JobItem> items;
+    std::vector<std::filesystem::path> inputKeys;
+    for (const std::string& input : request.inputs) inputKeys.push_back(Key(PathFromUtf8(input)));
+    std::vector<std::optional<std::filesystem::path>> claimed;  // each item's output, when it may write one
+    for (const std::string& given : request.inputs) {
+        JobItem& item = items.emplace_back();
+        item.input = given;
+        const std::filesystem::path input = PathFromUtf8(given);
+        const std::string name = ExportName(PathToUtf8(input.filename()), request.edits, request.to);
+        item.target = input.parent_path() / PathFromUtf8(name);
+        const std::filesystem::path key = Key(*item.target);
+        claimed.emplace_back();
+        bool isInput = false;
+        for (std::size_t i = 0; i < inputKeys.size() && !isInput; ++i) {
+            isInput = inputKeys[i] == key || SameFile(PathFromUtf8(request.inputs[i]), *item.target);
+        }
+        if (isInput) {
+            item.diagnostics.push_back(Error(DiagCode::TargetIsInput, PathToUtf8(*item.target)));
+            continue;
+        }
+        for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+            if (claimed[i] == key) {
+                item.diagnostics.push_back(Error(DiagCode::OutputCollision, items[i].input));
+                break;
+            }
+        }
+        if (item.diagnostics.empty()) claimed.back() = key;
+    }
+
+    bool allWritten = true;
+    for (JobItem& item : items) {
+        if (!item.diagnostics.empty()) {
+            Report(io, item, item.diagnostics);
+            allWritten = false;
+            continue;
+        }
+        allWritten = ExportOne(request, *profile, item, io) && allWritten;
+    }
+    io.out.flush();
+    if (!io.out) {
+        io.Error("standard output", "cannot be written");
+        return kExitSomeFailed;
+    }
+    return allWritten ? kExitOk : kExitSomeFailed;
+}
+
+CommandRow ExportCommand() {
+    auto request = std::make_shared<ExportRequest>();
+    auto to = std::make_shared<std::string>();
+    auto profile = std::make_shared<std::string>();
+    CommandRow row;
+    row.word = std::string(kWord);
+    row.summary = "write motions as rs, ps, clip, bas or srm, mirrored, reversed or time-scaled";
+    row.setup = [request, to, profile](CLI::App& command) {
+        std::vector<std::string> words;
+        for (const ExportFormat& format : ExportFormats()) words.emplace_back(format.word);
+        command.add_option("--to", *to, "the format to write: rs, ps, clip, bas or srm")
+            ->required()
+            ->check(CLI::IsMember(words));
+        command.add_flag("--mirror", request->edits.mirror, "swap left and right");
+        command.add_flag("--reverse", request->edits.reverse, "play the motion backwards");
+        command.add_option("--time-scale", request->edits.timeScale, "every interval times R (2: half speed)")
+            ->check(CLI::Range(kMinTimeScale, kMaxTimeScale));
+        command.add_option("--profile", *profile, "the profile whose mirror table is used");
+        command.add_option("INPUT", request->inputs, "motion files");
+    };
+    row.run = [request, to, profile](const CommandIo& io) {
+        // CLI11's range check lets NaN through.
+        if (!IsValidTimeScale(request->edits.timeScale)) {
+            throw CLI::ValidationError("--time-scale", "R must lie between 0.1 and 10");
+        }
+        request->to = FindExportFormat(*to)->format;
+        if (!profile->empty()) request->profile = PathFromUtf8(*profile);
+        request->inputs.insert(request->inputs.end(), io.rest.begin(), io.rest.end());
+        if (request->inputs.empty()) throw CLI::ValidationError("INPUT", "at least one input file is needed");
+        return RunExport(*request, io);
+    };
+    return row;
+}
+
+}  // namespace servoloom::cli
