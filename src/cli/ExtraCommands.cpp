@@ -1,9 +1,9 @@
 #include "cli/Commands.h"
+
+#include "cli/ExportCommand.h"
 #ifdef SERVOLOOM_WITH_PLOT
 #include "cli/PlotCommand.h"
 #endif
-
-#include "cli/ExportCommand.h"
 
 namespace servoloom::cli {
 
