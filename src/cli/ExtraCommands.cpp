@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/ExportCommand.h"
+#include "cli/MotionCommands.h"
 #ifdef SERVOLOOM_WITH_PLOT
 #include "cli/PlotCommand.h"
 #endif
@@ -9,7 +10,7 @@ namespace servoloom::cli {
 
 // Each command family appends its rows here (see Commands.h).
 std::vector<CommandRow> ExtraCommands() {
-    std::vector<CommandRow> rows;
+    std::vector<CommandRow> rows = MotionCommandRows();
     rows.push_back(ExportCommand());
 #ifdef SERVOLOOM_WITH_PLOT
     for (CommandRow& row : PlotCommands()) rows.push_back(std::move(row));

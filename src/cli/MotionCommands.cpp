@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <iterator>
 #include <ostream>
 #include <system_error>
@@ -385,6 +386,78 @@ int RunDiffCommand(const DiffOptions& options, std::istream& in, std::ostream& o
     }
     out.flush();
     return diff.Differs(options.tolerance) ? kFound : kOk;
+}
+
+namespace {
+
+// The operands given as positionals and those after "--".
+std::vector<std::string> Operands(const std::vector<std::string>& given, const CommandIo& io) {
+    std::vector<std::string> all = given;
+    all.insert(all.end(), io.rest.begin(), io.rest.end());
+    return all;
+}
+
+constexpr const char* kFilesHelp = "motion files of any format (roboScript, Programming Simulator, roboBASIC "
+                                   "clip or program, .srm); - reads standard input";
+
+}  // namespace
+
+std::vector<CommandRow> MotionCommandRows() {
+    std::vector<CommandRow> rows;
+
+    auto info = std::make_shared<MotionInputs>();
+    rows.push_back(CommandRow{
+        "info", "FILE... [--json]: format, frames, duration and the range of every channel used",
+        [info](CLI::App& command) {
+            command.add_option("FILE", info->files, kFilesHelp);
+            command.add_flag("--json", info->json, "the report as JSON");
+        },
+        [info](const CommandIo& io) {
+            MotionInputs options = *info;
+            options.files = Operands(info->files, io);
+            if (options.files.empty()) throw CLI::ValidationError("FILE", "info needs at least one FILE");
+            return RunInfoCommand(options, io.in, io.out, io.err);
+        }});
+
+    auto check = std::make_shared<CheckOptions>();
+    rows.push_back(CommandRow{
+        "check", "FILE... [--profile P] [--json]: every frame and channel beyond a range or the servo speed",
+        [check](CLI::App& command) {
+            command.add_option("FILE", check->inputs.files, kFilesHelp);
+            command.add_option("--profile", check->profile,
+                               "the profile file (default: servoloom/profile.txt in the configuration folder, "
+                               "when it exists)");
+            command.add_flag("--json", check->inputs.json, "the report as JSON");
+        },
+        [check](const CommandIo& io) {
+            CheckOptions options = *check;
+            options.inputs.files = Operands(check->inputs.files, io);
+            if (options.inputs.files.empty()) throw CLI::ValidationError("FILE", "check needs at least one FILE");
+            return RunCheckCommand(options, io.in, io.out, io.err);
+        }});
+
+    auto diff = std::make_shared<DiffOptions>();
+    auto diffFiles = std::make_shared<std::vector<std::string>>();
+    rows.push_back(CommandRow{
+        "diff", "A B [--tolerance N] [--json]: largest difference per channel and timing drift",
+        [diff, diffFiles](CLI::App& command) {
+            command.add_option("A B", *diffFiles, "the two motions");
+            command.add_option("--tolerance", diff->tolerance,
+                               "the difference allowed: servo units for values, frames for times (default 0)");
+            command.add_flag("--json", diff->json, "the report as JSON");
+        },
+        [diff, diffFiles](const CommandIo& io) {
+            const std::vector<std::string> files = Operands(*diffFiles, io);
+            if (files.size() != 2) throw CLI::ValidationError("A B", "diff compares exactly two motions");
+            if (!(diff->tolerance >= 0.0) || !std::isfinite(diff->tolerance)) {
+                throw CLI::ValidationError("--tolerance", "must be a number of 0 or more");
+            }
+            DiffOptions options = *diff;
+            options.first = files[0];
+            options.second = files[1];
+            return RunDiffCommand(options, io.in, io.out, io.err);
+        }});
+    return rows;
 }
 
 }  // namespace servoloom::cli

@@ -5,6 +5,8 @@
 // on standard output and the motions' warnings on standard error; warnings
 // never change the exit status.
 
+#include "cli/Commands.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -39,5 +41,8 @@ int RunInfoCommand(const MotionInputs& options, std::istream& in, std::ostream& 
 int RunCheckCommand(const CheckOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
 // 0 within the tolerance, 1 beyond it, 2 an input could not be read.
 int RunDiffCommand(const DiffOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The rows of info, check and diff for the command table.
+std::vector<CommandRow> MotionCommandRows();
 
 }  // namespace servoloom::cli

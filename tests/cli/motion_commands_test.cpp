@@ -1,9 +1,12 @@
 #include "cli/MotionCommands.h"
 
+#include "CliRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -143,6 +146,83 @@ TEST(MotionCommands, EveryExampleWorksWithInfoCheckAndDiff) {
         const Outcome diff = RunWith(RunDiffCommand, DiffOptions{file, file, 0, false});
         EXPECT_EQ(diff.status, 0) << file << diff.out;
     }
+}
+
+// ---- through the command table ------------------------------------------
+
+TEST(MotionCommandLine, HelpAndManualPageListTheCommandsAndTheirOptions) {
+    const CliResult help = RunCliWith({"--help"});
+    std::ifstream in(std::string(SERVOLOOM_SOURCE_DIR) + "/packaging/servoloom-cli.1");
+    const std::string manual{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const CommandRow& row : MotionCommandRows()) {
+        EXPECT_TRUE(Has(help.out, "  " + row.word + " ")) << row.word;
+        EXPECT_TRUE(Has(help.out, row.summary)) << row.word;
+        EXPECT_TRUE(Has(manual, ".B " + row.word + "\n")) << row.word;
+    }
+    for (const char* option : {"--profile", "--tolerance", "--json"}) {
+        EXPECT_TRUE(Has(help.out, option)) << option;
+        std::string roff;
+        for (const char* c = option; *c != 0; ++c) roff += *c == '-' ? std::string("\\-") : std::string(1, *c);
+        EXPECT_TRUE(Has(manual, roff)) << option;
+    }
+}
+
+TEST(MotionCommandLine, OperandsOptionsAndUsageErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string outPart;
+        std::string errPart;
+    };
+    const std::string reach = Data("reach.rsf");
+    const Case cases[] = {
+        {{"info", reach, "--json"}, 0, "\"frames\":4", ""},
+        {{"info", "--", reach}, 0, "4 frames", ""},
+        {{"check", "--profile", Data("knee.profile"), reach}, 1, "2 limits broken", ""},
+        {{"check", reach, "--profile=" + Data("fast.profile")}, 0, "within the limits", ""},
+        {{"diff", reach, reach}, 0, "agree within the tolerance of 0", ""},
+        {{"diff", "--tolerance", "2.5", reach, reach, "--json"}, 0, "\"tolerance\":2.5", ""},
+        {{"info"}, 2, "", "needs at least one FILE"},
+        {{"diff", reach}, 2, "", "exactly two motions"},
+        {{"diff", reach, reach, reach}, 2, "", "exactly two motions"},
+        {{"diff", "--tolerance", "-1", reach, reach}, 2, "", "--tolerance"},
+        {{"diff", "--tolerance", "x", reach, reach}, 2, "", "--tolerance"},
+        {{"check", "--color", reach}, 2, "", "--color"},
+    };
+    for (const Case& c : cases) {
+        const CliResult run = RunCliWith(c.args);
+        std::string line;
+        for (const std::string& a : c.args) line += a + " ";
+        EXPECT_EQ(run.status, c.status) << line << run.err;
+        EXPECT_TRUE(Has(run.out, c.outPart)) << line << run.out;
+        EXPECT_TRUE(Has(run.err, c.errPart)) << line << run.err;
+    }
+    const CliResult piped = RunCliWith({"info", "-"}, "MOVE G24,1\n");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_TRUE(Has(piped.out, "-: roboBASIC clip, 2 frames")) << piped.out;
+    EXPECT_TRUE(Has(piped.err, "-:1: warning: MOVE row with 1 values where it has 24")) << piped.err;
+}
+
+TEST(MotionCommandLine, ARoundTripThroughBothDialectsComesBack) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "servoloom_motion_round_trip";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string there = (dir / "walk_QW7.rsf").string();
+    const std::string back = (dir / "walk_back.rsf").string();
+    const std::string walk = Example("walk.rsf");
+    ASSERT_EQ(RunCliWith({"rs2ps", "--no-speed", "--no-invert", "-o", there, walk}).status, 0);
+    ASSERT_EQ(RunCliWith({"ps2rs", "--no-speed", "--no-invert", "-o", back, there}).status, 0);
+    const CliResult same = RunCliWith({"diff", walk, back});
+    EXPECT_EQ(same.status, 0) << same.out;
+    EXPECT_TRUE(Has(same.out, "duration drift: 0 frames")) << same.out;
+
+    // With SPEED recomputed the SPEED 8 moves come back as SPEED 9.
+    ASSERT_EQ(RunCliWith({"rs2ps", "-o", there, walk}).status, 0);
+    ASSERT_EQ(RunCliWith({"ps2rs", "-o", back, there}).status, 0);
+    const CliResult drift = RunCliWith({"diff", walk, back, "--json"});
+    EXPECT_EQ(drift.status, 1);
+    EXPECT_TRUE(Has(drift.out, "\"differs\":true")) << drift.out;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
