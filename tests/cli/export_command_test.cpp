@@ -7,10 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -112,18 +108,20 @@ TEST_F(ExportCommand, InputsAndEarlierOutputsAreNeverOverwritten) {
 }
 
 #ifndef _WIN32  // links and file modes are POSIX here
-TEST_F(ExportCommand, TargetsThatAreNoPlainWritableFileAreLeftAlone) {
+TEST_F(ExportCommand, ALinkAsTargetIsLeftAlone) {
     const std::filesystem::path elsewhere = mFolder.Write("elsewhere.txt", "keep me");
     std::filesystem::create_symlink(elsewhere, mFolder.Path() / "walk_ps.rsf");
-    CliResult run = Export({"--to", "ps", mWalk.string()});
+    const CliResult run = Export({"--to", "ps", mWalk.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
     EXPECT_EQ(mFolder.Read("elsewhere.txt"), "keep me");
+}
 
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+TEST_F(ExportCommand, AReadOnlyTargetIsLeftAlone) {
+    // The owner's write bit binds administrators too.
     const std::filesystem::path readOnly = mFolder.Write("walk_clip.txt", "old");
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
-    run = Export({"--to", "clip", mWalk.string()});
+    const CliResult run = Export({"--to", "clip", mWalk.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(mFolder.Read("walk_clip.txt"), "old");
 }
