@@ -150,7 +150,7 @@ TEST(MotionExport, FormatsThatStartFromAFixedPoseAreMovedToTheFirstFrame) {
               "SPEED 15\r\nMOVE G24," + standing + ",\r\n"
               "SPEED 3\r\nMOVE G24," + up + ",\r\n"
               "WAIT 1000\r\n");
-    // The clip of Part 4.4's example: four lines.
+    // The clip of a raised leg held for a second: four lines.
     EXPECT_EQ(ExportMotion(motion, MotionFormat::RoboBasicClip, "step_clip.txt"),
               "SPEED 3\r\nMOVE G24," + up + "\r\nWAIT\r\nDELAY 1000\r\n");
 }
