@@ -91,18 +91,28 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     const double frame = 1000.0 / kFramesPerSecond;
 
-    // One cursor step as the timer makes it, synchronously painted.
-    std::vector<double> steps;
+    // One cursor step as the timer makes it, synchronously painted, and
+    // its parts.
+    std::vector<double> steps, moves, curves, figures;
     const double end = view.Track().EndTime();
     for (int i = 0; i < 600; ++i) {
         QElapsedTimer clock;
         clock.start();
         view.SetTime(end * i / 600.0);
+        const double moved = Ms(clock);
         view.Curves()->repaint();
+        const double curved = Ms(clock);
         view.Figure()->repaint();
-        steps.push_back(Ms(clock));
+        const double done = Ms(clock);
+        steps.push_back(done);
+        moves.push_back(moved);
+        curves.push_back(curved - moved);
+        figures.push_back(done - curved);
     }
     Report("cursor step + repaint", steps, frame);
+    Report("  of which moving the cursor", moves, frame);
+    Report("  of which painting the curves", curves, frame);
+    Report("  of which painting the figure", figures, frame);
 
     // Playing for real: intervals between the cursor's moves.
     std::vector<double> intervals;

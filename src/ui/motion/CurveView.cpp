@@ -1,6 +1,7 @@
 #include "ui/motion/CurveView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace servoloom {
@@ -19,8 +20,15 @@ void CurveView::SetInput(const PlotInput& input) {
 
 void CurveView::SetCursorTime(double time) {
     if (time == mTime) return;
+    // Only where the cursor was and where it goes: the curves stay.
+    if (mInput.motion != nullptr && !mStale) {
+        const QRectF area(rect());
+        update(MotionPlot::CursorBounds(area, mInput, mTime).toAlignedRect());
+        update(MotionPlot::CursorBounds(area, mInput, time).toAlignedRect());
+    } else {
+        update();
+    }
     mTime = time;
-    update();
 }
 
 void CurveView::SetPlaceholder(const QString& text) {
@@ -28,7 +36,7 @@ void CurveView::SetPlaceholder(const QString& text) {
     update();
 }
 
-void CurveView::paintEvent(QPaintEvent*) {
+void CurveView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (mInput.motion == nullptr) {
         painter.fillRect(rect(), Qt::white);
@@ -46,7 +54,8 @@ void CurveView::paintEvent(QPaintEvent*) {
         mStale = false;
         ++mCurvePaints;
     }
-    painter.drawPixmap(0, 0, mCurves);
+    painter.drawPixmap(event->rect(), mCurves, QRectF(QPointF(event->rect().topLeft()) * ratio,
+                                                      QSizeF(event->rect().size()) * ratio));
     MotionPlot::PaintCursor(painter, QRectF(rect()), mInput, mTime);
 }
 

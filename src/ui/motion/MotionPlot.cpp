@@ -415,6 +415,15 @@ void MotionPlot::PaintCursor(QPainter& painter, const QRectF& area, const PlotIn
     painter.restore();
 }
 
+QRectF MotionPlot::CursorBounds(const QRectF& area, const PlotInput& input, double time) {
+    const Layout layout = MakeLayout(area, input);
+    const double x = layout.X(std::clamp(time, layout.t0, layout.t1));
+    // The label is at most this wide; clamped into the area like the label.
+    constexpr double kHalf = 110.0;
+    const double left = std::clamp(x - kHalf, area.left(), std::max(area.left(), area.right() - 2 * kHalf));
+    return QRectF(left, area.top(), 2 * kHalf, area.height()).united(QRectF(x - 2, area.top(), 4, area.height()));
+}
+
 double MotionPlot::TimeAt(const QRectF& area, const PlotInput& input, double x) {
     const Layout layout = MakeLayout(area, input);
     const double t = layout.t0 + (x - layout.plot.left()) / layout.plot.width() * (layout.t1 - layout.t0);

@@ -47,6 +47,8 @@ public:
     static void Paint(QPainter& painter, const QRectF& area, const PlotInput& input);
     // The time cursor at `time` (frames), over a picture painted by Paint.
     static void PaintCursor(QPainter& painter, const QRectF& area, const PlotInput& input, double time);
+    // Where the cursor at `time` is drawn: its line and its label.
+    static QRectF CursorBounds(const QRectF& area, const PlotInput& input, double time);
     // The time under the horizontal position `x`, clamped to the motion.
     static double TimeAt(const QRectF& area, const PlotInput& input, double x);
 
