@@ -27,7 +27,6 @@ App::App() {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(build::kAppId));
     QApplication::setWindowIcon(SvgPictures::Icon(SvgPictures::kAppIcon));
     InstallJapaneseFontFallback();
-    mScope = std::make_unique<ScopedPlatform>(mPlatform);
 
     mOwnMenuBar = std::make_unique<MenuBar1>();
     mMenuBar = mOwnMenuBar.get();
@@ -59,9 +58,9 @@ void App::Event_Open() {
         splash.Welcome();
     }
     if (!mWindow) {
-        mWindow = std::make_unique<Window1>(mPlatform, mClipboard);
+        mWindow = std::make_unique<Window1>(mDialogs, mDialogs, mClipboard);
         mWindow->setMenuBar(mOwnMenuBar.release());
-        mPlatform.SetDialogParent(mWindow.get());
+        mDialogs.SetDialogParent(mWindow.get());
     }
     mWindow->show();
     QApplication::setQuitOnLastWindowClosed(quitOnClose);

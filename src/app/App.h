@@ -1,9 +1,9 @@
 #pragma once
 
-// The application: its dialogs as the core's platform for the whole run,
-// the menu bar, the splash and the main window.
+// The application: its dialogs, the menu bar, the splash and the main
+// window.
 
-#include "app/QtPlatform.h"
+#include "app/QtDialogs.h"
 #include "ui/Language.h"
 #include "ui/QtClipboard.h"
 
@@ -20,15 +20,14 @@ namespace servoloom {
 
 class MenuBar1;
 class MotionView;
-class ScopedPlatform;
 class Window1;
 
 class App : public QObject {
     Q_OBJECT
 
 public:
-    // Needs the QApplication. Sets up the application's name, icon and
-    // fonts, the core's platform and the menu bar with its About item.
+    // Needs the QApplication. Sets up the application's name, icon, fonts
+    // and language, and the menu bar with its About and Language items.
     App();
     ~App() override;
 
@@ -58,8 +57,7 @@ public:
 
 private:
     LanguageSwitcher mLanguage;
-    QtPlatform mPlatform;
-    std::unique_ptr<ScopedPlatform> mScope;
+    QtDialogs mDialogs;
     QtClipboard mClipboard;
     MenuBar1* mMenuBar = nullptr;  // the main window's once it exists
     std::unique_ptr<MenuBar1> mOwnMenuBar;

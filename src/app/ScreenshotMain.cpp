@@ -10,6 +10,7 @@
 #include "core/BuildInfo.h"
 #include "ui/FileChoosers.h"
 #include "ui/Language.h"
+#include "ui/MessageBoxes.h"
 #include "ui/QtClipboard.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SvgPictures.h"
@@ -28,6 +29,15 @@ class NoChoosers : public servoloom::FileChoosers {
 public:
     std::optional<std::filesystem::path> ChooseOpenFile(servoloom::FileType) override { return std::nullopt; }
     std::optional<std::filesystem::path> ChooseFolder() override { return std::nullopt; }
+    std::optional<std::filesystem::path> ChooseSaveFile(servoloom::FileType, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+class NoMessages : public servoloom::MessageBoxes {
+public:
+    void Beep() override {}
+    void ShowMessage(const QString&) override {}
 };
 
 bool Save(QWidget& widget, const QDir& folder, const QString& name) {
@@ -58,8 +68,9 @@ int main(int argc, char* argv[]) {
     servoloom::InstallJapaneseFontFallback();
 
     NoChoosers choosers;
+    NoMessages messages;
     servoloom::QtClipboard clipboard;
-    servoloom::Window1 window(choosers, clipboard);
+    servoloom::Window1 window(choosers, messages, clipboard);
     auto* menuBar = new servoloom::MenuBar1();
     window.setMenuBar(menuBar);
     servoloom::LanguageSwitcher language;

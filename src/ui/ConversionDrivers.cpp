@@ -1,14 +1,13 @@
 #include "ui/ConversionDrivers.h"
 
-#include "core/FolderListing.h"
-#include "core/Platform.h"
+#include "core/ShiftJis.h"
 #include "core/Text.h"
-#include "script/ConvertDispatch.h"
-#include "simrobot/SimRobotMotionClass.h"
 #include "ui/ClipboardAccess.h"
 #include "ui/FileChoosers.h"
-#include "core/PathText.h"
+#include "ui/JobRunner.h"
+#include "ui/MessageBoxes.h"
 #include "ui/ProgressIndicator.h"
+#include "ui/ReportText.h"
 #include "ui/SettingsPanel.h"
 
 #include <QCoreApplication>
@@ -21,31 +20,33 @@ namespace servoloom {
 
 namespace {
 
-// Passes everything on to the platform in force and remembers where the
-// user chose to save, so that a file that then cannot be written is named.
-class SaveChoiceRecorder : public Platform {
-public:
-    explicit SaveChoiceRecorder(Platform& inner) : mInner(inner) {}
-    void Beep() override { mInner.Beep(); }
-    void ShowMessage(const std::string& utf8Text) override { mInner.ShowMessage(utf8Text); }
-    std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) override {
-        mChosen = mInner.ChooseSaveFile(type, proposedName);
-        return mChosen;
+// The file type a save chooser offers for a proposed name ("Untitled.srm").
+FileType TypeOfName(std::string_view name) {
+    for (const FileType type : {FileType::RoboScript, FileType::RoboBasic, FileType::SimRobot}) {
+        const std::string_view extension = InfoOf(type).extension;
+        if (name.size() >= extension.size() && EqualsNoCase(name.substr(name.size() - extension.size()), extension)) {
+            return type;
+        }
     }
-    const std::optional<std::filesystem::path>& Chosen() const { return mChosen; }
+    return FileType::Text;
+}
 
-private:
-    Platform& mInner;
-    std::optional<std::filesystem::path> mChosen;
-};
-
-ConvType KindOf(int value) { return static_cast<ConvType>(value); }
+int Clamped(std::size_t value) { return static_cast<int>(std::min<std::size_t>(value, INT_MAX)); }
 
 }  // namespace
 
-ConversionDrivers::ConversionDrivers(SettingsPanel& panel, FileChoosers& choosers, ClipboardAccess& clipboard,
-                                     ProgressIndicator& progress)
-    : mPanel(panel), mChoosers(choosers), mClipboard(clipboard), mProgress(progress) {}
+ConversionDrivers::ConversionDrivers(SettingsPanel& panel, FileChoosers& choosers, MessageBoxes& messages,
+                                     ClipboardAccess& clipboard, ProgressIndicator& progress, JobRunner& runner)
+    : mPanel(panel),
+      mChoosers(choosers),
+      mMessages(messages),
+      mClipboard(clipboard),
+      mProgress(progress),
+      mRunner(runner) {}
+
+bool ConversionDrivers::IsRunning() const { return mRunner.IsRunning(); }
+
+const KindRow& ConversionDrivers::Row() const { return RowOf(static_cast<ConvType>(mPanel.ConvKind())); }
 
 void ConversionDrivers::FileConvPB_Action() { DoFileConvert(std::nullopt); }
 
@@ -67,82 +68,134 @@ ConvOptions ConversionDrivers::ReadOptions() const {
     return options;
 }
 
+JobRequest ConversionDrivers::RequestFor(const KindRow& row) const {
+    JobRequest request;
+    request.kind = row.kind;
+    // Kinds without options convert as they always do, whatever the panel
+    // was last left showing.
+    request.options = row.takesOptions ? ReadOptions() : DefaultOptionsFor(row.kind);
+    request.outputToMemory = row.delivery == OutputDelivery::Clipboard;
+    return request;
+}
+
 void ConversionDrivers::DoFileConvert(const std::optional<std::filesystem::path>& file) {
-    const int kind = mPanel.ConvKind();
-    switch (KindOf(kind)) {
-    case ConvType::RoboScriptToProgramSimulator:
-    case ConvType::ProgramSimulatorToRoboScript:
-    case ConvType::ProgramSimulatorToRoboBasic:
-    case ConvType::ValuesOnly: {
-        const std::optional<std::filesystem::path> chosen = file ? file : mChoosers.ChooseOpenFile(FileType::RoboScript);
-        if (!chosen) return;
-        Rs2PsClass document = Rs2PsClass::FromFile(*chosen, ReadOptions());
-        ShowCompletion(ConvertDocument(document, std::nullopt));
+    if (IsRunning()) return;
+    const KindRow& row = Row();
+    if (row.source == InputSource::Clipboard) {
+        // A file dropped while the clipboard is the input does not take part.
+        if (!mClipboard.HasText()) {
+            mMessages.Beep();
+            return;
+        }
+        ConvertClip(row, mClipboard.Text(), QCoreApplication::translate("servoloom::ConversionDrivers", "クリップボード"));
         return;
     }
-    case ConvType::RoboBasicClipToSimRobot:
-        ShowCompletion(DoRoboBasicToSimRobot());
-        return;
-    case ConvType::SimRobotToRoboBasicClip:
-    case ConvType::SimRobotToRoboBasic: {
-        const std::optional<std::filesystem::path> chosen = file ? file : mChoosers.ChooseOpenFile(FileType::SimRobot);
-        if (!chosen) return;
-        ShowCompletion(DoSimRobotConvert(*chosen, KindOf(kind) == ConvType::SimRobotToRoboBasicClip));
-        return;
-    }
-    }
+    const std::optional<std::filesystem::path> chosen = file ? file : mChoosers.ChooseOpenFile(row.inputType);
+    if (!chosen) return;
+    JobRequest request = RequestFor(row);
+    request.inputs.push_back(JobInput::File(*chosen));
+    ReportOne(row, mRunner.Run(request));
 }
 
-std::string ConversionDrivers::DoConvert(Rs2PsClass& document, const Destination& destination) {
-    return servoloom::DoConvert(KindOf(mPanel.ConvKind()), document, destination);
+void ConversionDrivers::ConvertClip(const KindRow& row, const std::string& text, const QString& label) {
+    // Converted first, so that a clip without a motion asks nothing; the
+    // chosen file is then written by a second run of the same conversion.
+    JobRequest request = RequestFor(row);
+    request.inputs.push_back(JobInput::Text(text, label.toStdString()));
+    request.outputToMemory = true;
+    const JobReport trial = mRunner.Run(request);
+    if (trial.items.empty() || !trial.items.front().converted) {
+        ReportOne(row, trial);
+        return;
+    }
+    if (trial.items.front().output.empty()) return;
+
+    const std::optional<std::filesystem::path> target =
+        mChoosers.ChooseSaveFile(TypeOfName(row.naming.proposedName), std::string(row.naming.proposedName));
+    if (!target) return;
+    request.outputToMemory = false;
+    request.output = *target;
+    ReportOne(row, mRunner.Run(request));
 }
 
-std::string ConversionDrivers::ConvertDocument(Rs2PsClass& document, const Destination& destination) {
-    std::string name = DoConvert(document, destination);
-    // The output step names the target before it writes; a named target
-    // with text to write and no result means the write itself failed.
-    if (name.empty() && !document.mName.empty() && !document.mData.empty()) ReportUnwritten(document.mName);
-    return name;
+void ConversionDrivers::ReportOne(const KindRow& row, const JobReport& report) {
+    if (!report.runDiagnostics.empty() && report.items.empty()) {
+        ShowFailure(ReportText::RunFailure(report));
+        return;
+    }
+    for (const JobItem& item : report.items) {
+        if (!item.converted) {
+            if (report.cancelled) continue;
+            ShowFailure(ReportText::Failure(item));
+            continue;
+        }
+        if (row.delivery == OutputDelivery::Clipboard) {
+            // The clip is the message: nothing is shown.
+            mClipboard.SetText(SjisToUtf8(item.output));
+        } else if (item.written) {
+            mMessages.ShowMessage(ReportText::Completion(*item.written));
+        }
+    }
+    if (report.cancelled) mMessages.ShowMessage(QCoreApplication::translate("servoloom::ConversionDrivers", "中止しました..."));
+}
+
+void ConversionDrivers::ShowFailure(const QString& text) {
+    mMessages.Beep();
+    mMessages.ShowMessage(text);
 }
 
 void ConversionDrivers::DoFolderConvert(const std::optional<std::filesystem::path>& folder) {
+    if (IsRunning()) return;
     const std::optional<std::filesystem::path> chosen = folder ? folder : mChoosers.ChooseFolder();
     if (!chosen) return;
+
+    const KindRow& row = Row();
+    JobRequest request = RequestFor(row);
+    // A folder's results are files beside its entries, whichever kind.
+    request.outputToMemory = false;
+    request.inputs.push_back(JobInput::File(*chosen));
 
     mProgress.SetValue(0);
     mProgress.SetMaximum(0);
     mProgress.Show();
-    // Complete before the first conversion, so that the files the run
-    // writes into the folder are not taken up by it.
-    const std::vector<std::filesystem::path> entries = ListEntriesContaining(*chosen, ".rsf");
-    const ConvOptions options = ReadOptions();
-    if (entries.empty()) {
+    JobRunner::Progress progress;
+    progress.planned = [this](std::size_t total) {
+        mProgress.SetMaximum(Clamped(total));
+    };
+    progress.finished = [this](std::size_t done) { mProgress.SetValue(Clamped(done)); };
+    const JobReport report = mRunner.Run(request, progress);
+
+    if (report.items.empty()) {
         mProgress.Hide();
+        ShowFailure(ReportText::RunFailure(report));
         return;
     }
-
-    const int total = static_cast<int>(std::min<std::size_t>(entries.size(), INT_MAX));
-    mProgress.SetMaximum(total);
-    for (int i = 0; i < total; ++i) {
-        Rs2PsClass document = Rs2PsClass::FromFile(entries[static_cast<std::size_t>(i)], options);
-        ConvertDocument(document, std::nullopt);
-        mProgress.SetValue(i + 1);
-    }
-    CurrentPlatform().ShowMessage(
-        QCoreApplication::translate("servoloom::ConversionDrivers", "終了しました...").toStdString());
+    if (report.converted == 0 || report.failed > 0) mMessages.Beep();
+    mMessages.ShowMessage(ReportText::FolderSummary(report));
     mProgress.Hide();
 }
 
 void ConversionDrivers::DoStrConvert(const std::string& text) {
-    const std::optional<std::filesystem::path> target =
-        CurrentPlatform().ChooseSaveFile(FileType::RoboScript, "Untitled.rsf");
-    if (!target) return;
-    Rs2PsClass document = Rs2PsClass::FromText(text, ReadOptions());
-    ShowCompletion(ConvertDocument(document, target));
+    if (IsRunning()) return;
+    const KindRow& row = Row();
+    if (row.source == InputSource::Clipboard) {
+        ConvertClip(row, text, QCoreApplication::translate("servoloom::ConversionDrivers", "ドロップしたテキスト"));
+        return;
+    }
+    JobRequest request = RequestFor(row);
+    request.inputs.push_back(JobInput::Text(text, QCoreApplication::translate("servoloom::ConversionDrivers", "ドロップしたテキスト").toStdString()));
+    if (!request.outputToMemory) {
+        const std::optional<std::filesystem::path> target =
+            mChoosers.ChooseSaveFile(FileType::RoboScript, "Untitled.rsf");
+        if (!target) return;
+        request.output = *target;
+    }
+    ReportOne(row, mRunner.Run(request));
 }
 
 void ConversionDrivers::Event_DropObject(const std::vector<DropItem>& items) {
     for (const DropItem& item : items) {
+        if (IsRunning()) return;
         if (item.file) {
             std::error_code ec;
             if (!std::filesystem::exists(*item.file, ec)) continue;
@@ -155,55 +208,6 @@ void ConversionDrivers::Event_DropObject(const std::vector<DropItem>& items) {
             DoStrConvert(item.text);
         }
     }
-}
-
-std::string ConversionDrivers::DoSimRobotConvert(const std::filesystem::path& file, bool toClipboard) {
-    SimRobotMotionClass motion = SimRobotMotionClass::FromFile(file);
-    const std::string clip = motion.GetRoboBasicMotionData();
-    if (toClipboard) {
-        mClipboard.SetText(clip);
-        return {};
-    }
-    std::string name = motion.WriteAsRoboBasic(file, clip);
-    // The program is always written beside the .srm file as LABEL.bas.
-    if (name.empty()) ReportUnwritten(RemoveFirstNoCase(FileNameText(file), ".srm") + ".bas");
-    return name;
-}
-
-std::string ConversionDrivers::DoRoboBasicToSimRobot() {
-    if (!mClipboard.HasText()) {
-        CurrentPlatform().Beep();
-        return {};
-    }
-    SimRobotMotionClass motion = SimRobotMotionClass::FromText(mClipboard.Text());
-    const std::string text = motion.GetSimRobotMotionData();
-    if (text.empty()) return {};
-
-    SaveChoiceRecorder recorder(CurrentPlatform());
-    std::string name;
-    {
-        ScopedPlatform scope(recorder);
-        name = motion.WriteAsSimRobot(text);
-    }
-    if (name.empty() && recorder.Chosen()) ReportUnwritten(FileNameText(*recorder.Chosen()));
-    return name;
-}
-
-void ConversionDrivers::ShowCompletion(const std::string& name) {
-    if (name.empty()) return;
-    CurrentPlatform().ShowMessage(
-        QCoreApplication::translate("servoloom::ConversionDrivers", "完成！ %1というファイル名で保存しました...")
-            .arg(QString::fromStdString(name))
-            .toStdString());
-}
-
-void ConversionDrivers::ReportUnwritten(const std::string& name) {
-    Platform& platform = CurrentPlatform();
-    platform.Beep();
-    platform.ShowMessage(
-        QCoreApplication::translate("servoloom::ConversionDrivers", "%1というファイル名で保存できませんでした...")
-            .arg(QString::fromStdString(name))
-            .toStdString());
 }
 
 }  // namespace servoloom

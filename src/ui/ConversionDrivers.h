@@ -1,16 +1,20 @@
 #pragma once
 
 // The main window's drivers: they turn a chosen or dropped file, a folder,
-// dropped text or the clipboard into conversion calls, read the options
-// from the settings panel at the moment of conversion and tell the user
-// the outcome. Messages, beeps and the save chooser go through the core's
-// Platform; the open and folder choosers, the clipboard and the progress
-// bar through the small interfaces given here, so the drivers run without
-// any dialog in tests.
+// dropped text or the clipboard into a conversion job, read the options
+// from the settings panel at the moment of conversion, run the job off the
+// window's thread and tell the user what its report says. The kind table
+// says where each kind's input comes from and where its output goes. The
+// choosers, the message boxes, the clipboard and the progress bar are the
+// small interfaces given here, so the drivers run without any dialog in
+// tests.
 
 #include "core/ConvOptions.h"
-#include "script/Rs2PsClass.h"
+#include "core/Job.h"
+#include "core/KindTable.h"
 #include "ui/DropItem.h"
+
+#include <QString>
 
 #include <filesystem>
 #include <optional>
@@ -21,50 +25,55 @@ namespace servoloom {
 
 class ClipboardAccess;
 class FileChoosers;
+class JobRunner;
+class MessageBoxes;
 class ProgressIndicator;
 class SettingsPanel;
 
 class ConversionDrivers {
 public:
-    ConversionDrivers(SettingsPanel& panel, FileChoosers& choosers, ClipboardAccess& clipboard,
-                      ProgressIndicator& progress);
+    ConversionDrivers(SettingsPanel& panel, FileChoosers& choosers, MessageBoxes& messages, ClipboardAccess& clipboard,
+                      ProgressIndicator& progress, JobRunner& runner);
 
     // The three push buttons.
     void FileConvPB_Action();
     void FolderConvPB_Action();
     void ClipConvPB_Action();
 
-    // One file by the selected kind; asks for it when none is given.
+    // One file by the selected kind; asks for it when none is given. Kind 3
+    // converts the clipboard instead.
     void DoFileConvert(const std::optional<std::filesystem::path>& file);
-    // The kind's script conversion; the written file's name or "".
-    std::string DoConvert(Rs2PsClass& document, const Destination& destination);
     // Every entry of a folder whose name contains ".rsf"; asks for the
-    // folder when none is given.
+    // folder when none is given. Ends with how many were converted and
+    // which were not.
     void DoFolderConvert(const std::optional<std::filesystem::path>& folder);
-    // Text without a file, into a file the user chooses.
+    // Text without a file: a script into a file the user chooses, or for
+    // kind 3 a motion clip.
     void DoStrConvert(const std::string& text);
     // Dropped items, one after another.
     void Event_DropObject(const std::vector<DropItem>& items);
-    // A .srm file as a roboBASIC clip on the clipboard (returns "") or as a
-    // roboBASIC program beside it (returns its name, or "").
-    std::string DoSimRobotConvert(const std::filesystem::path& file, bool toClipboard);
-    // The roboBASIC clip on the clipboard as a .srm file the user chooses.
-    std::string DoRoboBasicToSimRobot();
 
     // The settings panel's options, read afresh on every call.
     ConvOptions ReadOptions() const;
+    // While a job runs nothing else starts.
+    bool IsRunning() const;
 
 private:
-    // DoConvert, and a message when the conversion had its text ready but
-    // could not write the file.
-    std::string ConvertDocument(Rs2PsClass& document, const Destination& destination);
-    void ShowCompletion(const std::string& name);
-    void ReportUnwritten(const std::string& name);
+    const KindRow& Row() const;
+    JobRequest RequestFor(const KindRow& row) const;
+    // The motion clip `text` as a .srm file the user chooses.
+    void ConvertClip(const KindRow& row, const std::string& text, const QString& label);
+    // One input's outcome: the completion message, the clipboard, or why
+    // it was not converted.
+    void ReportOne(const KindRow& row, const JobReport& report);
+    void ShowFailure(const QString& text);
 
     SettingsPanel& mPanel;
     FileChoosers& mChoosers;
+    MessageBoxes& mMessages;
     ClipboardAccess& mClipboard;
     ProgressIndicator& mProgress;
+    JobRunner& mRunner;
 };
 
 }  // namespace servoloom

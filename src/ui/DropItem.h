@@ -16,8 +16,8 @@ struct DropItem {
 };
 
 // Whether the window takes a dropped file or folder while `kind` is
-// selected: folders and roboScript files always, SimROBOT files for the two
-// kinds that read them.
+// selected: folders and roboScript files always, and files of the type the
+// kind reads (SimROBOT files for kinds 4 and 5).
 bool AcceptsDroppedFile(const std::filesystem::path& file, bool isFolder, ConvType kind);
 
 }  // namespace servoloom

@@ -1,13 +1,13 @@
 #pragma once
 
-// The open and folder choosers the drivers ask for their input. The save
-// chooser belongs to the core's Platform. The desktop program shows its
-// toolkit's dialogs; tests answer from a script.
+// The choosers the drivers ask for their inputs and destinations. The
+// desktop program shows its toolkit's dialogs; tests answer from a script.
 
-#include "core/Platform.h"
+#include "core/KindTable.h"
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace servoloom {
 
@@ -18,6 +18,9 @@ public:
     virtual std::optional<std::filesystem::path> ChooseOpenFile(FileType type) = 0;
     // A folder; nothing when the user cancels.
     virtual std::optional<std::filesystem::path> ChooseFolder() = 0;
+    // Where to save a file of `type`, proposing `proposedName`; nothing
+    // when the user cancels.
+    virtual std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) = 0;
 };
 
 }  // namespace servoloom

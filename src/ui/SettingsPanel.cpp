@@ -1,6 +1,8 @@
 #include "ui/SettingsPanel.h"
 
 #include "core/ConvOptions.h"
+#include "core/KindTable.h"
+#include "ui/KindCaptions.h"
 
 #include <QtGlobal>
 
@@ -18,15 +20,6 @@ constexpr std::string_view kDirText = QT_TRANSLATE_NOOP("servoloom::SettingsPane
 constexpr std::string_view kDirNote0 = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "チェックを入れると１に、外すと０になります。");
 constexpr std::string_view kDirNote1 = QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "これに連動してMOVEの値の変換も行われます。");
 
-constexpr std::array<std::string_view, kTypeCount> kTypeCaptions{
-    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "roboScript -> プログラミング・シミュレータ"),
-    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "プログラミング・シミュレータ -> roboScript"),
-    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "プログラミング・シミュレータ -> roboBASIC"),
-    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "roboBASICモーションクリップ -> SimROBOT"),
-    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "SimROBOT -> roboBASICモーションクリップ"),
-    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "SimROBOT -> roboBASIC"),
-    QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "変換しない（SPEED／MOVEなどの値を変換）"),
-};
 
 }  // namespace
 
@@ -71,7 +64,7 @@ SettingsPanel::SettingsPanel() {
     text(PanelControl::DelayEF, "1.7");
     text(PanelControl::DelayBY, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "倍する"));
     text(PanelControl::DelayST, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "DELAY/WAIT値の変換を行う"));
-    for (int i = 0; i < kTypeCount; ++i) text(TypeRB(i), kTypeCaptions[static_cast<std::size_t>(i)]);
+    for (const KindRow& row : Kinds()) text(TypeRB(row.number), CaptionOf(row.captionId).caption);
 
     Mutable(PanelControl::TypeRB0).value = 1;
     Mutable(PanelControl::SpeedCB).value = 1;
@@ -172,95 +165,67 @@ void SettingsPanel::ChooseType(int index) {
     TypeRB_Action(index);
 }
 
+void SettingsPanel::ApplySetting(Setting setting, PanelControl control) {
+    if (setting != Setting::Keep) SetEnabled(control, setting == Setting::On);
+}
+
+void SettingsPanel::ApplyCheckBox(CheckBoxUse use, PanelControl control) {
+    switch (use) {
+    case CheckBoxUse::Keep:
+        return;
+    case CheckBoxUse::HiddenOn:
+        SetVisible(control, false);
+        SetChecked(control, true);
+        return;
+    case CheckBoxUse::Shown:
+        SetVisible(control, true);
+        return;
+    case CheckBoxUse::ShownOn:
+        SetVisible(control, true);
+        SetChecked(control, true);
+        return;
+    }
+}
+
+// The kind's row of the kind table says what each control becomes; the
+// steps run in this order, each control within a step in the order below.
 void SettingsPanel::SetConvSet(int kind) {
     mConvType = kind;
     EnableDisableSpeed(true);
+    if (kind < 0 || kind >= static_cast<int>(Kinds().size())) return;
+    const PanelStates& panel = Kinds()[static_cast<std::size_t>(kind)].panel;
 
-    switch (kind) {
-    case 0:
-    case 1:
-    case 2:
-        SetEnabled(PanelControl::ConvSetGB, true);
-        SetVisible(PanelControl::SpeedCB, false);
-        SetChecked(PanelControl::SpeedCB, true);
-        SetLabel(PanelControl::SpeedST, std::string(kSpeedAlwaysText));
-        SetEnabled(PanelControl::ClipConvPB, false);
-        SetEnabled(PanelControl::FileConvPB, true);
-        SetEnabled(PanelControl::FolderConvPB, true);
-        break;
-    case 3:
-        SetEnabled(PanelControl::ConvSetGB, false);
-        SetEnabled(PanelControl::ClipConvPB, true);
-        SetEnabled(PanelControl::FileConvPB, false);
-        SetEnabled(PanelControl::FolderConvPB, false);
-        break;
-    case 4:
-    case 5:
-        SetEnabled(PanelControl::ConvSetGB, false);
-        SetEnabled(PanelControl::ClipConvPB, false);
-        SetEnabled(PanelControl::FileConvPB, true);
-        SetEnabled(PanelControl::FolderConvPB, true);
-        break;
-    case 6:
-        SetEnabled(PanelControl::ConvSetGB, true);
-        SetVisible(PanelControl::SpeedCB, true);
-        // The speed fields follow the check box the user sees: it may have
-        // been turned off here before, while step 2 enabled them regardless.
-        EnableDisableSpeed(IsOn(PanelControl::SpeedCB));
-        SetEnabled(PanelControl::ClipConvPB, false);
-        SetEnabled(PanelControl::FileConvPB, true);
-        SetEnabled(PanelControl::FolderConvPB, true);
-        break;
-    default:
-        break;
-    }
+    ApplySetting(panel.settingsGroup, PanelControl::ConvSetGB);
+    ApplyCheckBox(panel.speedCheck, PanelControl::SpeedCB);
+    // A SPEED check box the user sees rules its fields: it may have been
+    // turned off here before, while the step above enabled them regardless.
+    if (panel.speedCheck == CheckBoxUse::Shown) EnableDisableSpeed(IsOn(PanelControl::SpeedCB));
+    if (panel.speedAlwaysText) SetLabel(PanelControl::SpeedST, std::string(kSpeedAlwaysText));
+    ApplySetting(panel.clipButton, PanelControl::ClipConvPB);
+    ApplySetting(panel.fileButton, PanelControl::FileConvPB);
+    ApplySetting(panel.folderButton, PanelControl::FolderConvPB);
 
-    switch (kind) {
-    case 0:
-    case 1:
-    case 2:
-        SetVisible(PanelControl::MotorCB, false);
-        SetChecked(PanelControl::MotorCB, true);
-        SetEnabled(PanelControl::MotorCV, kind == 2);
-        break;
-    case 3:
-    case 4:
-    case 5:
-        SetEnabled(PanelControl::MotorCV, false);
-        break;
-    case 6:
-        SetVisible(PanelControl::MotorCB, true);
-        SetChecked(PanelControl::MotorCB, true);
-        SetEnabled(PanelControl::MotorCV, true);
-        break;
-    default:
-        break;
-    }
+    ApplyCheckBox(panel.motorCheck, PanelControl::MotorCB);
+    ApplySetting(panel.motorArea, PanelControl::MotorCV);
 
-    switch (kind) {
-    case 0:
-    case 1:
-    case 6:
+    switch (panel.motorTexts) {
+    case MotorTexts::Keep:
+        break;
+    case MotorTexts::Inversion:
         SetLabel(PanelControl::MotorST, std::string(kInvertText));
         SetLabel(PanelControl::MotorDC0, std::string(kInvertNote0));
         SetLabel(PanelControl::MotorDC1, std::string(kInvertNote1));
-        SetEnabled(PanelControl::MotorPM, false);
-        SetVisible(PanelControl::MoveGroupType, false);
         break;
-    case 2:
+    case MotorTexts::Direction:
         SetLabel(PanelControl::MotorST, std::string(kDirText));
         SetLabel(PanelControl::MotorDC0, std::string(kDirNote0));
         SetLabel(PanelControl::MotorDC1, std::string(kDirNote1));
-        SetEnabled(PanelControl::MotorPM, true);
-        SetVisible(PanelControl::MoveGroupType, true);
-        break;
-    default:
         break;
     }
+    ApplySetting(panel.presetMenu, PanelControl::MotorPM);
+    if (panel.moveGroupShown != Setting::Keep) SetVisible(PanelControl::MoveGroupType, panel.moveGroupShown == Setting::On);
 
-    if (kind >= 0 && kind < kTypeCount) {
-        if (const std::optional<int> preset = DefaultPresetFor(static_cast<ConvType>(kind))) SetMotorSet(*preset);
-    }
+    if (panel.preset) SetMotorSet(*panel.preset);
 }
 
 void SettingsPanel::SetMotorSet(int preset) {

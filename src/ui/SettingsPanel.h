@@ -8,6 +8,7 @@
 // are held as the program's source texts (Japanese); the binding shows them
 // in the language in force.
 
+#include "core/KindTable.h"
 #include "ui/ControlState.h"
 #include "ui/PanelControl.h"
 
@@ -71,6 +72,8 @@ private:
     void SetVisible(PanelControl control, bool visible);
     void SetEnabled(PanelControl control, bool enabled);
     void SetLabel(PanelControl control, const std::string& text);
+    void ApplySetting(Setting setting, PanelControl control);
+    void ApplyCheckBox(CheckBoxUse use, PanelControl control);
 
     std::array<ControlState, kPanelControlCount> mStates{};
     int mConvType = 0;

@@ -1,5 +1,6 @@
 #include "ui/Window1.h"
 
+#include "ui/JobRunner.h"
 #include "ui/PanelBinding.h"
 #include "ui/PictureArea.h"
 #include "ui/QtPaths.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -52,7 +54,7 @@ Qt::Alignment LabelAlignment(TextAlign align) {
 
 }  // namespace
 
-Window1::Window1(FileChoosers& choosers, ClipboardAccess& clipboard, QWidget* parent)
+Window1::Window1(FileChoosers& choosers, MessageBoxes& messages, ClipboardAccess& clipboard, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Window1"));
@@ -77,14 +79,17 @@ Window1::Window1(FileChoosers& choosers, ClipboardAccess& clipboard, QWidget* pa
     SetTabOrder();
 
     mProgress = std::make_unique<QtProgressIndicator>(*mProgressBar);
-    mDrivers = std::make_unique<ConversionDrivers>(mPanel, choosers, clipboard, *mProgress);
+    mRunner = new JobRunner(this);
+    mDrivers = std::make_unique<ConversionDrivers>(mPanel, choosers, messages, clipboard, *mProgress, *mRunner);
+    connect(mRunner, &JobRunner::RunningChanged, this, &Window1::ShowRunning);
     auto connectButton = [this](const char* name, void (ConversionDrivers::*action)()) {
         auto* button = mContent->findChild<QPushButton*>(QLatin1String(name));
         connect(button, &QPushButton::clicked, this, [this, action] { (mDrivers.get()->*action)(); });
     };
     connectButton("FileConvPB", &ConversionDrivers::FileConvPB_Action);
-    connectButton("FolderConvPB", &ConversionDrivers::FolderConvPB_Action);
     connectButton("ClipConvPB", &ConversionDrivers::ClipConvPB_Action);
+    connect(mContent->findChild<QPushButton*>(QStringLiteral("FolderConvPB")), &QPushButton::clicked, this,
+            &Window1::FolderButtonClicked);
 
     mPanel.DelayCB_Open();
     Event_Open();
@@ -192,6 +197,43 @@ void Window1::Retranslate() {
         }
     }
     mBinding->Retranslate();
+    if (mRunner->IsRunning()) ShowRunning(true);
+}
+
+void Window1::FolderButtonClicked() {
+    if (mRunner->IsRunning()) {
+        mRunner->Cancel();
+        return;
+    }
+    mDrivers->FolderConvPB_Action();
+}
+
+void Window1::ShowRunning(bool running) {
+    if (!running) {
+        // Every control back to what the panel says it is.
+        mBinding->Retranslate();
+        if (mCloseWhenDone) QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    for (const char* name : {"ConvSetGB", "MotorCV", "FileConvPB", "ClipConvPB"}) {
+        mContent->findChild<QWidget*>(QLatin1String(name))->setEnabled(false);
+    }
+    for (int i = 0; i < kTypeCount; ++i) mContent->findChild<QWidget*>(QStringLiteral("TypeRB%1").arg(i))->setEnabled(false);
+    auto* folder = mContent->findChild<QPushButton*>(QStringLiteral("FolderConvPB"));
+    folder->setEnabled(true);
+    folder->setText(tr("中止"));
+}
+
+void Window1::closeEvent(QCloseEvent* event) {
+    // The running job uses the window's drivers: it is stopped first, and
+    // the window closes when it has ended.
+    if (mRunner->IsRunning()) {
+        mCloseWhenDone = true;
+        mRunner->Cancel();
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void Window1::changeEvent(QEvent* event) {
@@ -223,6 +265,7 @@ void Window1::Event_Open() {
 
 std::vector<DropItem> Window1::DroppedItems(const QMimeData& mime) const {
     std::vector<DropItem> items;
+    if (mRunner->IsRunning()) return items;
     const auto kind = static_cast<ConvType>(mPanel.ConvKind());
     if (mime.hasUrls()) {
         for (const QUrl& url : mime.urls()) {

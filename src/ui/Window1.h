@@ -4,7 +4,8 @@
 // left, the 24 motor switches on the robot figure on the right, the
 // progress bar and the three push buttons. Its rules live in the settings
 // panel and its work in the drivers; the window builds the controls, binds
-// them and routes clicks and drops.
+// them and routes clicks and drops. While a conversion runs (off the
+// window's thread) the folder button cancels it and nothing else starts.
 
 #include "ui/ConversionDrivers.h"
 #include "ui/SettingsPanel.h"
@@ -21,6 +22,8 @@ namespace servoloom {
 
 class ClipboardAccess;
 class FileChoosers;
+class JobRunner;
+class MessageBoxes;
 class PanelBinding;
 class QtProgressIndicator;
 struct ControlLayout;
@@ -29,11 +32,12 @@ class Window1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    Window1(FileChoosers& choosers, ClipboardAccess& clipboard, QWidget* parent = nullptr);
+    Window1(FileChoosers& choosers, MessageBoxes& messages, ClipboardAccess& clipboard, QWidget* parent = nullptr);
     ~Window1() override;
 
     SettingsPanel& Panel() { return mPanel; }
     ConversionDrivers& Drivers() { return *mDrivers; }
+    JobRunner& Runner() { return *mRunner; }
     // The content area: 670 x 500, the controls' coordinate space.
     QWidget* Content() const { return mContent; }
 
@@ -43,6 +47,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -53,6 +58,10 @@ private:
     // in force.
     void ShowTexts(const ControlLayout& layout, QWidget* widget);
     void Retranslate();
+    // While a job runs: the folder button reads Cancel, the controls that
+    // would start another run or change the kind are unusable.
+    void ShowRunning(bool running);
+    void FolderButtonClicked();
     void SetTabOrder();
     void Event_Open();
     void Event_DropObject(const std::vector<DropItem>& items);
@@ -62,6 +71,8 @@ private:
     QProgressBar* mProgressBar = nullptr;
     std::unique_ptr<PanelBinding> mBinding;
     std::unique_ptr<QtProgressIndicator> mProgress;
+    JobRunner* mRunner = nullptr;
+    bool mCloseWhenDone = false;
     std::unique_ptr<ConversionDrivers> mDrivers;
 };
 

@@ -1,5 +1,8 @@
 #include "ui/Window1Layout.h"
 
+#include "core/KindTable.h"
+#include "ui/KindCaptions.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -45,11 +48,12 @@ ControlLayout Switch(int index) {
     return c;
 }
 
-ControlLayout Radio(int index, int top, std::string helpTag = {}) {
+// The kind's help tag comes with its wording, found through the kind table.
+ControlLayout Radio(int index, int top) {
     ControlLayout c =
         Make("TypeRB" + std::to_string(index), ControlKind::RadioButton, ControlContainer::Window, 17, top, 300, 20, 12);
     c.control = TypeRB(index);
-    c.helpTag = std::move(helpTag);
+    if (const char* tag = CaptionOf(Kinds()[static_cast<std::size_t>(index)].captionId).helpTag) c.helpTag = tag;
     return c;
 }
 
@@ -88,11 +92,11 @@ std::vector<ControlLayout> Build() {
     all.push_back(Make("ProgressBar1", K::ProgressBar, In::Window, 20, 438, 321, 20, 0));
     all.push_back(Bound(Make("SpeedEF", K::TextField, In::ConvSetGB, 134, 260, 30, 22, 12), P::SpeedEF));
     all.push_back(Bound(Make("SpeedAS", K::Label, In::ConvSetGB, 169, 263, 52, 20, 12), P::SpeedAS));
-    all.push_back(Radio(0, 27, QT_TRANSLATE_NOOP("servoloom::Window1", "roboScriptファイルをプログラミング・シミュレータ用ファイルに書き換えます...")));
-    all.push_back(Radio(1, 52, QT_TRANSLATE_NOOP("servoloom::Window1", "プログラミング・シミュレータ用ファイルをroboScriptファイルに書き換えます...")));
+    all.push_back(Radio(0, 27));
+    all.push_back(Radio(1, 52));
     all.push_back(Bound(Make("SpeedCB", K::CheckBox, In::ConvSetGB, 28, 240, 20, 20, 12), P::SpeedCB));
     all.push_back(Bound(Make("MotorCB", K::CheckBox, In::ConvSetGB, 28, 290, 20, 20, 12), P::MotorCB));
-    all.push_back(Radio(2, 77, QT_TRANSLATE_NOOP("servoloom::Window1", "プログラミング・シミュレータ用ファイルをroboBASICファイルに書き換えます...")));
+    all.push_back(Radio(2, 77));
     all.push_back(Radio(6, 177));
     all.push_back(Make("Separator1", K::VerticalSeparator, In::Window, 360, 10, 7, 480, 0));
     all.push_back(Styled(Bound(Make("SpeedST", K::Label, In::ConvSetGB, 50, 243, 290, 20, 12), P::SpeedST), true, false,

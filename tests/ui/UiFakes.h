@@ -1,13 +1,17 @@
 #pragma once
 
-// Stand-ins for the choosers, the clipboard and the progress bar, and the
-// script and motion files the driver tests convert.
+// Stand-ins for the choosers, the message boxes, the clipboard and the
+// progress bar, and the script and motion files the driver tests convert.
 
 #include "ui/ClipboardAccess.h"
 #include "ui/FileChoosers.h"
+#include "ui/MessageBoxes.h"
 #include "ui/ProgressIndicator.h"
 
+#include <QStringList>
+
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +29,21 @@ public:
         ++folderRequests;
         return Next(folderAnswers);
     }
+    std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) override {
+        saveRequests.push_back(SaveRequest{type, proposedName});
+        return Next(saveAnswers);
+    }
 
+    struct SaveRequest {
+        FileType type;
+        std::string proposedName;
+    };
     std::deque<std::optional<std::filesystem::path>> openAnswers;
     std::deque<std::optional<std::filesystem::path>> folderAnswers;
+    std::deque<std::optional<std::filesystem::path>> saveAnswers;
     std::vector<FileType> openRequests;
     int folderRequests = 0;
+    std::vector<SaveRequest> saveRequests;
 
 private:
     static std::optional<std::filesystem::path> Next(std::deque<std::optional<std::filesystem::path>>& answers) {
@@ -38,6 +52,20 @@ private:
         answers.pop_front();
         return answer;
     }
+};
+
+// Records the beeps and message texts; can look at the world when a
+// message comes up.
+class RecordingMessages : public MessageBoxes {
+public:
+    void Beep() override { ++beeps; }
+    void ShowMessage(const QString& text) override {
+        messages << text;
+        if (onMessage) onMessage(text);
+    }
+    int beeps = 0;
+    QStringList messages;
+    std::function<void(const QString&)> onMessage;
 };
 
 class MemoryClipboard : public ClipboardAccess {

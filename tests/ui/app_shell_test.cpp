@@ -351,17 +351,17 @@ private slots:
         QCOMPARE(FileTypes::DefaultSuffix(FileType::Text), QString());
     }
 
-    // The toolkit's message box behind the core's platform, with the
-    // program's title and the core's text. (File dialogs are left out:
-    // under the offscreen platform they do not reliably come up.)
-    void platformMessageBox() {
-        QtPlatform platform;
+    // The toolkit's message box, with the program's title and the text.
+    // (File dialogs are left out: under the offscreen platform they do not
+    // reliably come up.)
+    void dialogsMessageBox() {
+        QtDialogs platform;
         QString shown;
         WhenShown<QMessageBox>(this, [&](QMessageBox* box) {
             shown = box->windowTitle() + QLatin1Char('|') + box->text();
             box->accept();
         });
-        platform.ShowMessage("終了しました...");
+        platform.ShowMessage(QStringLiteral("終了しました..."));
         QCOMPARE(shown, QStringLiteral("Servoloom|終了しました..."));
 
         // Once the main window exists every box belongs to it, whichever
@@ -373,17 +373,15 @@ private slots:
             parent = box->parentWidget();
             box->accept();
         });
-        platform.ShowMessage("rsfファイルでないようです...");
+        platform.ShowMessage(QStringLiteral("rsfファイルでないようです..."));
         QCOMPARE(parent, &main);
     }
 
     // The splash first, the main window only after it has closed; the
     // application's dialogs answer the core meanwhile; About is modal.
     void startUpOrder() {
-        Platform* before = &CurrentPlatform();
         {
             App app;
-            QVERIFY(dynamic_cast<QtPlatform*>(&CurrentPlatform()) != nullptr);
             // The icon is drawn from its picture: opaque in the middle.
             const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
             QCOMPARE(icon.size(), QSize(48, 48));
@@ -414,7 +412,6 @@ private slots:
             QVERIFY(aboutShown);
             QVERIFY(VisibleWindow2() == nullptr);
         }
-        QCOMPARE(&CurrentPlatform(), before);
     }
 };
 

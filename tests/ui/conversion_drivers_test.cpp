@@ -1,15 +1,17 @@
-// The drivers end to end on real files, with the choosers, the clipboard,
-// the progress bar and the message boxes replaced by scripted fakes.
+// The drivers end to end on real files through the conversion job, with
+// the choosers, the clipboard, the progress bar and the message boxes
+// replaced by scripted fakes.
 
-#include "RecordingPlatform.h"
 #include "TempFolder.h"
 #include "UiFakes.h"
 
 #include "ui/ConversionDrivers.h"
+#include "ui/JobRunner.h"
 #include "ui/SettingsPanel.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace servoloom;
@@ -18,50 +20,30 @@ using P = PanelControl;
 
 namespace {
 
-const std::string kDone = "完成！ ";
-const std::string kSaved = "というファイル名で保存しました...";
-const std::string kNotSaved = "というファイル名で保存できませんでした...";
+QString Completion(const QString& name) { return QStringLiteral("完成！ ") + name + QStringLiteral("というファイル名で保存しました..."); }
+QString Named(const QString& name, const QString& reason) { return name + QLatin1Char('\n') + reason; }
 
-std::string Completion(const std::string& name) { return kDone + name + kSaved; }
-
-// A platform that can look at the world when a message comes up.
-class WatchingPlatform : public RecordingPlatform {
-public:
-    void ShowMessage(const std::string& utf8Text) override {
-        RecordingPlatform::ShowMessage(utf8Text);
-        if (onMessage) onMessage(utf8Text);
-    }
-    std::function<void(const std::string&)> onMessage;
-};
+const QString kNotRoboScript = QStringLiteral("roboScriptのファイルでないかもしれません....");
+const QString kNotSimulator = QStringLiteral("プログラミング・シミュレータのファイルでないかもしれません....");
+const QString kNotScript = QStringLiteral("rsfファイルでないようです...");
+const QString kMissing = QStringLiteral("ファイルが見つかりません...");
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-QStringList Messages(const RecordingPlatform& platform) {
-    QStringList list;
-    for (const std::string& m : platform.messages) list << QString::fromStdString(m);
-    return list;
-}
-
-QStringList List(std::initializer_list<std::string> messages) {
-    QStringList list;
-    for (const std::string& m : messages) list << QString::fromStdString(m);
-    return list;
-}
-
 // Everything one driver test needs, with the panel opened on `kind`.
 struct Rig {
-    explicit Rig(int kind = 0) : drivers(panel, choosers, clipboard, progress) {
+    explicit Rig(int kind = 0) : drivers(panel, choosers, messages, clipboard, progress, runner) {
         panel.DelayCB_Open();
         panel.Event_Open();
         panel.ChooseType(kind);
     }
     SettingsPanel panel;
     ScriptedChoosers choosers;
+    RecordingMessages messages;
     MemoryClipboard clipboard;
     RecordingProgress progress;
+    JobRunner runner;
     ConversionDrivers drivers;
-    WatchingPlatform platform;
-    ScopedPlatform scope{platform};
     TempFolder folder;
 };
 
@@ -80,8 +62,9 @@ private slots:
         QCOMPARE(static_cast<int>(rig.choosers.openRequests.size()), 1);
         QVERIFY(rig.choosers.openRequests[0] == FileType::RoboScript);
         QVERIFY(StartsWith(rig.folder.Read("walk_QW7.rsf"), kSimulatorHeader));
-        QCOMPARE(Messages(rig.platform), List({Completion("walk_QW7.rsf")}));
-        QCOMPARE(rig.platform.beeps, 0);
+        QCOMPARE(rig.messages.messages, QStringList{Completion(QStringLiteral("walk_QW7.rsf"))});
+        QCOMPARE(rig.messages.beeps, 0);
+        QVERIFY(!rig.runner.IsRunning());
     }
 
     void cancelledChoosersDoNothing_data() {
@@ -104,57 +87,74 @@ private slots:
         QCOMPARE(static_cast<int>(rig.choosers.openRequests.size()), 1);
         QCOMPARE(static_cast<int>(rig.choosers.openRequests[0]), type);
         QCOMPARE(rig.choosers.folderRequests, 1);
-        QVERIFY(rig.platform.messages.empty());
-        QCOMPARE(rig.platform.beeps, 0);
+        QVERIFY(rig.messages.messages.isEmpty());
+        QCOMPARE(rig.messages.beeps, 0);
         QVERIFY(rig.progress.history.empty());
         QCOMPARE(rig.folder.EntryCount(), 1);
     }
 
-    // A document of the wrong dialect: one beep, the kind's message, no file.
-    void wrongDialectIsReportedOnce_data() {
+    // An input the kind cannot use: one beep, the kind's message naming the
+    // file, no file written.
+    void wrongInputIsReportedOnceWithItsName_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("roboScript");
+        QTest::addColumn<QString>("content");  // "rs", "ps", "notes"
         QTest::addColumn<QString>("message");
-        const QString notSimulator = QStringLiteral("プログラミング・シミュレータのファイルでないかもしれません....");
-        QTest::newRow("kind 1, roboScript") << 1 << true << notSimulator;
-        QTest::newRow("kind 2, roboScript") << 2 << true << notSimulator;
-        QTest::newRow("kind 0, simulator") << 0 << false << QStringLiteral("roboScriptのファイルでないかもしれません....");
+        QTest::newRow("kind 1, roboScript") << 1 << QStringLiteral("rs") << kNotSimulator;
+        QTest::newRow("kind 2, roboScript") << 2 << QStringLiteral("rs") << kNotSimulator;
+        QTest::newRow("kind 0, simulator") << 0 << QStringLiteral("ps") << kNotRoboScript;
+        QTest::newRow("kind 6, neither") << 6 << QStringLiteral("notes") << kNotScript;
     }
-    void wrongDialectIsReportedOnce() {
+    void wrongInputIsReportedOnceWithItsName() {
         QFETCH(int, kind);
-        QFETCH(bool, roboScript);
+        QFETCH(QString, content);
         QFETCH(QString, message);
         Rig rig(kind);
-        const auto file = rig.folder.Write("walk.rsf", roboScript ? RoboScriptFile("walk.rsf") : SimulatorFile());
+        const std::string bytes = content == QLatin1String("rs")   ? RoboScriptFile("walk.rsf")
+                                  : content == QLatin1String("ps") ? SimulatorFile()
+                                                                   : std::string("just some notes\r\n");
+        const auto file = rig.folder.Write("walk.rsf", bytes);
         rig.drivers.DoFileConvert(file);
-        QCOMPARE(rig.platform.beeps, 1);
-        QCOMPARE(Messages(rig.platform), QStringList{message});
+        QCOMPARE(rig.messages.beeps, 1);
+        QCOMPARE(rig.messages.messages, QStringList{Named(QStringLiteral("walk.rsf"), message)});
         QCOMPARE(rig.folder.EntryCount(), 1);
     }
 
-    void valuesOnlyRejectsOtherFiles() {
-        Rig rig(6);
-        const auto file = rig.folder.Write("notes.rsf", "just some notes\r\n");
-        rig.drivers.DoFileConvert(file);
-        QCOMPARE(rig.platform.beeps, 1);
-        QCOMPARE(Messages(rig.platform), List({"rsfファイルでないようです..."}));
-        QCOMPARE(rig.folder.EntryCount(), 1);
+    // A file that cannot be read is named with the reason, under every kind
+    // that reads files; nothing is written and the clipboard is untouched.
+    void unreadableFileIsNamedWithTheReason_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        for (int kind : {0, 1, 2, 6}) QTest::addRow("kind %d", kind) << kind << QStringLiteral("missing.rsf");
+        for (int kind : {4, 5}) QTest::addRow("kind %d", kind) << kind << QStringLiteral("missing.srm");
+    }
+    void unreadableFileIsNamedWithTheReason() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        Rig rig(kind);
+        rig.clipboard.text = "kept";
+        rig.drivers.DoFileConvert(rig.folder.Path() / name.toStdString());
+        QCOMPARE(rig.messages.beeps, 1);
+        QCOMPARE(rig.messages.messages, QStringList{Named(name, kMissing)});
+        QCOMPARE(rig.folder.EntryCount(), 0);
+        QCOMPARE(rig.clipboard.text, std::string("kept"));
+        QCOMPARE(rig.clipboard.writes, 0);
     }
 
-    // A file that cannot be read: kinds 0 and 6 say nothing, kind 1 says it
-    // is no simulator file. Nothing is called unwritable.
-    void unreadableFile() {
-        for (int kind : {0, 6, 1}) {
+    // Kinds 4 and 5 with a .srm that is a folder: named, nothing written,
+    // the clipboard untouched (it used to be emptied, and walk.bas replaced
+    // by an empty program).
+    void simRobotThatCannotBeReadChangesNothing() {
+        for (int kind : {4, 5}) {
             Rig rig(kind);
-            rig.drivers.DoFileConvert(rig.folder.Path() / "missing.rsf");
-            QCOMPARE(rig.folder.EntryCount(), 0);
-            if (kind == 1) {
-                QCOMPARE(Messages(rig.platform),
-                         List({"プログラミング・シミュレータのファイルでないかもしれません...."}));
-            } else {
-                QVERIFY2(rig.platform.messages.empty(), qPrintable(Messages(rig.platform).join(u'|')));
-                QCOMPARE(rig.platform.beeps, 0);
-            }
+            rig.clipboard.text = "kept";
+            std::filesystem::create_directory(rig.folder.Path() / "walk.srm");
+            rig.folder.Write("walk.bas", "user's own program");
+            rig.drivers.DoFileConvert(rig.folder.Path() / "walk.srm");
+            QCOMPARE(rig.messages.beeps, 1);
+            QCOMPARE(rig.messages.messages.size(), 1);
+            QVERIFY(rig.messages.messages[0].startsWith(QStringLiteral("walk.srm\n")));
+            QCOMPARE(rig.folder.Read("walk.bas"), std::string("user's own program"));
+            QCOMPARE(rig.clipboard.writes, 0);
         }
     }
 
@@ -188,6 +188,16 @@ private slots:
         QCOMPARE(options.mDelayRatio, 0.0);
     }
 
+    // The panel's options reach the job: DELAY 10 becomes WAIT 25 at 2.5.
+    void panelOptionsReachTheConversion() {
+        Rig rig(0);
+        rig.panel.SetChecked(P::DelayCB, true);
+        rig.panel.SetText(P::DelayEF, "2.5");
+        const auto walk = rig.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
+        rig.drivers.DoFileConvert(walk);
+        QVERIFY(rig.folder.Read("walk_QW7.rsf").find("WAIT 25\r\n") != std::string::npos);
+    }
+
     // An empty speed field converts with 20 degrees per second, the same as
     // "20"; a number too large for a double converts without harm.
     void speedFieldEdgeValues() {
@@ -204,8 +214,9 @@ private slots:
         QVERIFY(StartsWith(convert("1" + std::string(400, '0')), kSimulatorHeader));
     }
 
-    // a.rsf and c.rsf.bak are converted in order, b.txt and the subfolder's
-    // file are not, and the bar stands at 2 of 2 when the final message shows.
+    // a.rsf and c.rsf.bak are converted, b.txt and the subfolder's file are
+    // not, the bar stands at 2 of 2 when the final message shows, and the
+    // message counts them.
     void folderRun() {
         Rig rig(0);
         rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
@@ -215,7 +226,7 @@ private slots:
         rig.folder.Write("sub/d.rsf", RoboScriptFile("d.rsf"));
         rig.choosers.folderAnswers.push_back(rig.folder.Path());
         RecordingProgress::State atMessage;
-        rig.platform.onMessage = [&](const std::string&) { atMessage = rig.progress.now; };
+        rig.messages.onMessage = [&](const QString&) { atMessage = rig.progress.now; };
 
         rig.drivers.FolderConvPB_Action();
 
@@ -224,13 +235,14 @@ private slots:
         QVERIFY(!rig.folder.Exists("a_QW7_QW7.rsf"));  // the run list was complete before converting
         QVERIFY(!rig.folder.Exists("sub/d_QW7.rsf"));
         QCOMPARE(rig.folder.EntryCount(), 6);
-        QCOMPARE(Messages(rig.platform), List({"終了しました..."}));
+        QCOMPARE(rig.messages.messages, QStringList{QStringLiteral("終了しました...\n2個のファイルを変換しました。")});
+        QCOMPARE(rig.messages.beeps, 0);
         QVERIFY(atMessage.visible);
         QCOMPARE(atMessage.value, 2);
         QCOMPARE(atMessage.maximum, 2);
         QVERIFY(!rig.progress.now.visible);
 
-        // Busy first, then counted: shown at 0 of 0, maximum 2, 1, 2.
+        // Busy first, then counted up to 2 of 2.
         const auto& h = rig.progress.history;
         const auto shown = std::find_if(h.begin(), h.end(), [](const auto& s) { return s.visible; });
         QVERIFY(shown != h.end());
@@ -240,29 +252,66 @@ private slots:
         for (auto it = shown; it != h.end(); ++it) {
             if (it->maximum == 2 && (values.empty() || values.back() != it->value)) values.push_back(it->value);
         }
-        QCOMPARE(values, (std::vector<int>{0, 1, 2}));
+        QCOMPARE(values.back(), 2);
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
     }
 
-    // A file the conversion cannot use is reported as it comes; the run goes
-    // on and still ends with the final message.
-    void folderRunGoesOnAfterAWrongFile() {
+    // A file the conversion cannot use does not stop the run; the final
+    // message counts the converted files and names the failed one with its
+    // reason.
+    void folderRunWithAFailure() {
         Rig rig(0);
         rig.folder.Write("a.rsf", SimulatorFile());
         rig.folder.Write("b.rsf", RoboScriptFile("b.rsf"));
+        rig.folder.Write("c.rsf", RoboScriptFile("c.rsf"));
         rig.drivers.DoFolderConvert(rig.folder.Path());
-        QCOMPARE(Messages(rig.platform), List({"roboScriptのファイルでないかもしれません....", "終了しました..."}));
-        QCOMPARE(rig.platform.beeps, 1);
         QVERIFY(rig.folder.Exists("b_QW7.rsf"));
+        QVERIFY(rig.folder.Exists("c_QW7.rsf"));
         QVERIFY(!rig.folder.Exists("a_QW7.rsf"));
+        QCOMPARE(rig.messages.messages,
+                 QStringList{QStringLiteral("終了しました...\n2個のファイルを変換しました。\n"
+                                            "1個のファイルを変換できませんでした:\n  a.rsf: ") +
+                             kNotRoboScript});
+        QCOMPARE(rig.messages.beeps, 1);
     }
 
+    // A run that converted nothing does not look like a success.
+    void folderRunThatConvertedNothing() {
+        Rig rig(1);
+        rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
+        rig.drivers.DoFolderConvert(rig.folder.Path());
+        QCOMPARE(rig.messages.messages.size(), 1);
+        const QString message = rig.messages.messages[0];
+        QVERIFY2(message.startsWith(QStringLiteral("変換できたファイルはありません...\n0個のファイルを変換しました。")),
+                 qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("終了しました")));
+        QVERIFY(message.contains(QStringLiteral("a.rsf: ") + kNotSimulator));
+        QCOMPARE(rig.messages.beeps, 1);
+        QCOMPARE(rig.folder.EntryCount(), 1);
+    }
+
+    // Many failures: the first ten are named, the rest counted.
+    void folderSummaryListsTenFailures() {
+        Rig rig(0);
+        for (int i = 0; i < 12; ++i) rig.folder.Write("s" + std::to_string(10 + i) + ".rsf", SimulatorFile());
+        rig.drivers.DoFolderConvert(rig.folder.Path());
+        QCOMPARE(rig.messages.messages.size(), 1);
+        const QStringList lines = rig.messages.messages[0].split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(2), QStringLiteral("12個のファイルを変換できませんでした:"));
+        QCOMPARE(lines.value(3), QStringLiteral("  s10.rsf: ") + kNotRoboScript);
+        QCOMPARE(lines.value(12), QStringLiteral("  s19.rsf: ") + kNotRoboScript);
+        QCOMPARE(lines.value(13), QStringLiteral("  ほか2個"));
+        QCOMPARE(lines.size(), 14);
+    }
+
+    // A folder without any script says so, instead of nothing at all.
     void folderWithoutScripts() {
         Rig rig(0);
         rig.folder.Write("b.txt", "x");
         rig.drivers.DoFolderConvert(rig.folder.Path());
-        QVERIFY(rig.platform.messages.empty());
+        QCOMPARE(rig.messages.messages.size(), 1);
+        QVERIFY(rig.messages.messages[0].contains(QStringLiteral("名前に「.rsf」を含むファイルがフォルダにありません...")));
         QVERIFY(!rig.progress.now.visible);
-        QVERIFY(!rig.progress.history.empty());
         QCOMPARE(rig.folder.EntryCount(), 1);
         QCOMPARE(rig.choosers.folderRequests, 0);
     }
@@ -275,22 +324,40 @@ private slots:
         QVERIFY(rig.folder.Exists("UP_QW7.rsf"));
     }
 
+    // Cancelled as soon as it starts: nothing is converted, and the final
+    // message says the run was stopped and how many files it left.
+    void cancelledFolderRun() {
+        Rig rig(0);
+        for (int i = 0; i < 20; ++i) rig.folder.Write("w" + std::to_string(i) + ".rsf", RoboScriptFile("w.rsf"));
+        QObject::connect(&rig.runner, &JobRunner::RunningChanged, &rig.runner, [&rig](bool running) {
+            if (running) rig.runner.Cancel();
+        });
+        rig.drivers.DoFolderConvert(rig.folder.Path());
+        QCOMPARE(rig.folder.EntryCount(), 20);
+        QCOMPARE(rig.messages.messages.size(), 1);
+        const QString message = rig.messages.messages[0];
+        QVERIFY2(message.startsWith(QStringLiteral("変換できたファイルはありません...")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("中止したので、20個のファイルは変換していません。")), qPrintable(message));
+        QVERIFY(!rig.progress.now.visible);
+        QVERIFY(!rig.runner.IsRunning());
+    }
+
     // Text goes through the save chooser proposing Untitled.rsf, into the
     // chosen file.
     void textConversion() {
         Rig rig(0);
         const auto target = rig.folder.Path() / "歩く.rsf";
-        rig.platform.saveAnswers.push_back(target);
+        rig.choosers.saveAnswers.push_back(target);
         rig.drivers.DoStrConvert("This is roboScript file\r\nDo not edit this contents !\r\nSPEED 5\rDELAY 10\r");
-        QCOMPARE(static_cast<int>(rig.platform.saveRequests.size()), 1);
-        QVERIFY(rig.platform.saveRequests[0].type == FileType::RoboScript);
-        QCOMPARE(QString::fromStdString(rig.platform.saveRequests[0].proposedName), QStringLiteral("Untitled.rsf"));
+        QCOMPARE(static_cast<int>(rig.choosers.saveRequests.size()), 1);
+        QVERIFY(rig.choosers.saveRequests[0].type == FileType::RoboScript);
+        QCOMPARE(QString::fromStdString(rig.choosers.saveRequests[0].proposedName), QStringLiteral("Untitled.rsf"));
         QVERIFY(StartsWith(rig.folder.Read("歩く.rsf"), kSimulatorHeader));
-        QCOMPARE(Messages(rig.platform), List({Completion("歩く.rsf")}));
+        QCOMPARE(rig.messages.messages, QStringList{Completion(QStringLiteral("歩く.rsf"))});
 
         Rig cancelled(0);
         cancelled.drivers.DoStrConvert("This is roboScript file\r\nDo not edit this contents !\r\n");
-        QVERIFY(cancelled.platform.messages.empty());
+        QVERIFY(cancelled.messages.messages.isEmpty());
         QCOMPARE(cancelled.folder.EntryCount(), 0);
     }
 
@@ -302,7 +369,7 @@ private slots:
         std::filesystem::create_directory(rig.folder.Path() / "inner");
         rig.folder.Write("inner/x.rsf", RoboScriptFile("x.rsf"));
         const auto target = rig.folder.Path() / "dropped.rsf";
-        rig.platform.saveAnswers.push_back(target);
+        rig.choosers.saveAnswers.push_back(target);
         rig.drivers.Event_DropObject({
             DropItem{a, {}},
             DropItem{std::nullopt, ""},
@@ -312,12 +379,14 @@ private slots:
         });
         QVERIFY(rig.choosers.openRequests.empty());
         QCOMPARE(rig.choosers.folderRequests, 0);
-        QCOMPARE(static_cast<int>(rig.platform.saveRequests.size()), 1);
+        QCOMPARE(static_cast<int>(rig.choosers.saveRequests.size()), 1);
         QVERIFY(rig.folder.Exists("a_QW7.rsf"));
         QVERIFY(rig.folder.Exists("inner/x_QW7.rsf"));
         QVERIFY(StartsWith(rig.folder.Read("dropped.rsf"), kSimulatorHeader));
-        QCOMPARE(Messages(rig.platform),
-                 List({Completion("a_QW7.rsf"), "終了しました...", Completion("dropped.rsf")}));
+        QCOMPARE(rig.messages.messages,
+                 (QStringList{Completion(QStringLiteral("a_QW7.rsf")),
+                              QStringLiteral("終了しました...\n1個のファイルを変換しました。"),
+                              Completion(QStringLiteral("dropped.rsf"))}));
     }
 
     // A file dropped under kind 3 is not read: the clipboard is converted.
@@ -325,12 +394,12 @@ private slots:
         Rig rig(3);
         const auto a = rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
         rig.drivers.Event_DropObject({DropItem{a, {}}});
-        QCOMPARE(rig.platform.beeps, 1);  // the clipboard is empty
-        QVERIFY(rig.platform.messages.empty());
+        QCOMPARE(rig.messages.beeps, 1);  // the clipboard is empty
+        QVERIFY(rig.messages.messages.isEmpty());
         QCOMPARE(rig.folder.EntryCount(), 1);
 
         rig.clipboard.text = kClip;
-        rig.platform.saveAnswers.push_back(rig.folder.Path() / "clip.srm");
+        rig.choosers.saveAnswers.push_back(rig.folder.Path() / "clip.srm");
         rig.drivers.Event_DropObject({DropItem{a, {}}});
         QVERIFY(rig.folder.Exists("clip.srm"));
         QVERIFY(!rig.folder.Exists("a_QW7.rsf"));
@@ -341,31 +410,32 @@ private slots:
     void clipToSimRobot() {
         Rig rig(3);
         rig.clipboard.text = kClip;
-        rig.platform.saveAnswers.push_back(rig.folder.Path() / "motion.srm");
+        rig.choosers.saveAnswers.push_back(rig.folder.Path() / "motion.srm");
         rig.drivers.ClipConvPB_Action();
-        QCOMPARE(static_cast<int>(rig.platform.saveRequests.size()), 1);
-        QVERIFY(rig.platform.saveRequests[0].type == FileType::SimRobot);
-        QCOMPARE(QString::fromStdString(rig.platform.saveRequests[0].proposedName), QStringLiteral("Untitled.srm"));
+        QCOMPARE(static_cast<int>(rig.choosers.saveRequests.size()), 1);
+        QVERIFY(rig.choosers.saveRequests[0].type == FileType::SimRobot);
+        QCOMPARE(QString::fromStdString(rig.choosers.saveRequests[0].proposedName), QStringLiteral("Untitled.srm"));
         const std::string srm = rig.folder.Read("motion.srm");
         QVERIFY(StartsWith(srm, "F0 [ Body px="));
         QVERIFY(srm.find("\r\nF") != std::string::npos);  // more than one frame
-        QCOMPARE(Messages(rig.platform), List({Completion("motion.srm")}));
+        QCOMPARE(rig.messages.messages, QStringList{Completion(QStringLiteral("motion.srm"))});
         QVERIFY(rig.choosers.openRequests.empty());
 
         Rig cancelled(3);
         cancelled.clipboard.text = kClip;
         cancelled.drivers.ClipConvPB_Action();
-        QCOMPARE(static_cast<int>(cancelled.platform.saveRequests.size()), 1);
-        QVERIFY(cancelled.platform.messages.empty());
-        QCOMPARE(cancelled.platform.beeps, 0);
+        QCOMPARE(static_cast<int>(cancelled.choosers.saveRequests.size()), 1);
+        QVERIFY(cancelled.messages.messages.isEmpty());
+        QCOMPARE(cancelled.messages.beeps, 0);
+        QCOMPARE(cancelled.folder.EntryCount(), 0);
     }
 
     void emptyClipboardOnlyBeeps() {
         Rig rig(3);
         rig.drivers.ClipConvPB_Action();
-        QCOMPARE(rig.platform.beeps, 1);
-        QVERIFY(rig.platform.messages.empty());
-        QVERIFY(rig.platform.saveRequests.empty());
+        QCOMPARE(rig.messages.beeps, 1);
+        QVERIFY(rig.messages.messages.isEmpty());
+        QVERIFY(rig.choosers.saveRequests.empty());
     }
 
     // Kind 4 puts the clip on the clipboard and says nothing; kind 5 writes
@@ -378,7 +448,7 @@ private slots:
         QVERIFY(clip.choosers.openRequests[0] == FileType::SimRobot);
         QCOMPARE(clip.clipboard.writes, 1);
         QVERIFY(clip.clipboard.text.find("MOVE G24") != std::string::npos);
-        QVERIFY(clip.platform.messages.empty());
+        QVERIFY(clip.messages.messages.isEmpty());
         QCOMPARE(clip.folder.EntryCount(), 1);
 
         Rig program(5);
@@ -387,50 +457,50 @@ private slots:
         const std::string bas = program.folder.Read("walk.bas");
         QVERIFY(bas.find("MOVE G24") != std::string::npos);
         QVERIFY(bas.find(clip.clipboard.text.substr(0, 20)) != std::string::npos);
-        QCOMPARE(Messages(program.platform), List({Completion("walk.bas")}));
+        QCOMPARE(program.messages.messages, QStringList{Completion(QStringLiteral("walk.bas"))});
         QCOMPARE(program.clipboard.writes, 0);
     }
 
-    // Where the output cannot be written the user hears so, with its name.
+    // Where the output cannot be written the user hears so, with the name.
     void unwritableOutputIsReported() {
         Rig script(0);
         const auto walk = script.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
         std::filesystem::create_directory(script.folder.Path() / "walk_QW7.rsf");
         script.drivers.DoFileConvert(walk);
-        QCOMPARE(script.platform.beeps, 1);
-        QCOMPARE(Messages(script.platform), List({"walk_QW7.rsf" + kNotSaved}));
+        QCOMPARE(script.messages.beeps, 1);
+        QCOMPARE(script.messages.messages.size(), 1);
+        QVERIFY2(script.messages.messages[0].startsWith(QStringLiteral("walk.rsf\n")),
+                 qPrintable(script.messages.messages[0]));
 
         Rig text(0);
-        text.platform.saveAnswers.push_back(text.folder.Path() / "no such folder" / "x.rsf");
+        text.choosers.saveAnswers.push_back(text.folder.Path() / "no such folder" / "x.rsf");
         text.drivers.DoStrConvert("This is roboScript file\r\nDo not edit this contents !\r\nSPEED 5\r");
-        QCOMPARE(Messages(text.platform), List({"x.rsf" + kNotSaved}));
+        QCOMPARE(text.messages.beeps, 1);
+        QCOMPARE(text.messages.messages.size(), 1);
+        QCOMPARE(text.folder.EntryCount(), 0);
 
         Rig program(5);
         const auto srm = program.folder.Write("walk.srm", SimRobotFile());
         std::filesystem::create_directory(program.folder.Path() / "walk.bas");
         program.drivers.DoFileConvert(srm);
-        QCOMPARE(program.platform.beeps, 1);
-        QCOMPARE(Messages(program.platform), List({"walk.bas" + kNotSaved}));
-
-        Rig motion(3);
-        motion.clipboard.text = kClip;
-        motion.platform.saveAnswers.push_back(motion.folder.Path() / "no such folder" / "m.srm");
-        motion.drivers.DoRoboBasicToSimRobot();
-        QCOMPARE(Messages(motion.platform), List({"m.srm" + kNotSaved}));
+        QCOMPARE(program.messages.beeps, 1);
+        QCOMPARE(program.messages.messages.size(), 1);
+        QVERIFY(program.messages.messages[0].startsWith(QStringLiteral("walk.srm\n")));
     }
 
-    // Folder runs and text under the SimROBOT kinds: the run still lists and
-    // ends with its message, text still asks where to save, nothing is written.
-    void scriptDriversUnderSimRobotKinds() {
-        Rig rig(4);
-        rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
-        rig.drivers.DoFolderConvert(rig.folder.Path());
-        QCOMPARE(Messages(rig.platform), List({"終了しました..."}));
-        rig.platform.saveAnswers.push_back(rig.folder.Path() / "t.rsf");
-        rig.drivers.DoStrConvert("This is roboScript file\r\nDo not edit this contents !\r\n");
-        QCOMPARE(static_cast<int>(rig.platform.saveRequests.size()), 1);
-        QCOMPARE(rig.folder.EntryCount(), 1);
-        QCOMPARE(static_cast<int>(rig.platform.messages.size()), 1);
+    // A folder under the SimROBOT kinds is not a set of motions: the user
+    // is told, nothing is written.
+    void folderUnderSimRobotKinds() {
+        for (int kind : {4, 5}) {
+            Rig rig(kind);
+            rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
+            rig.drivers.DoFolderConvert(rig.folder.Path());
+            QCOMPARE(rig.messages.messages.size(), 1);
+            QVERIFY2(rig.messages.messages[0].contains(QStringLiteral("この変換の種類ではフォルダを変換できません...")),
+                     qPrintable(rig.messages.messages[0]));
+            QCOMPARE(rig.folder.EntryCount(), 1);
+            QCOMPARE(rig.clipboard.writes, 0);
+        }
     }
 
     void dropTargetAcceptsByType_data() {
@@ -460,5 +530,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(ConversionDriversTest)
+QTEST_GUILESS_MAIN(ConversionDriversTest)
 #include "conversion_drivers_test.moc"

@@ -9,6 +9,7 @@
 #include "app/Window2.h"
 #include "ui/Language.h"
 #include "ui/Preferences.h"
+#include "ui/ReportText.h"
 #include "ui/UiFonts.h"
 #include "ui/Window1.h"
 
@@ -141,7 +142,8 @@ private slots:
     void englishWindowIsComplete() {
         fakes::ScriptedChoosers choosers;
         fakes::MemoryClipboard clipboard;
-        Window1 window(choosers, clipboard);
+        fakes::RecordingMessages messages;
+        Window1 window(choosers, messages, clipboard);
         window.setMenuBar(new MenuBar1());
         Shown english(QStringLiteral("en"));
         QStringList left;
@@ -186,7 +188,8 @@ private slots:
         const auto restore = qScopeGuard([&programFont] { QApplication::setFont(programFont); });
         fakes::ScriptedChoosers choosers;
         fakes::MemoryClipboard clipboard;
-        Window1 window(choosers, clipboard);
+        fakes::RecordingMessages messages;
+        Window1 window(choosers, messages, clipboard);
         Shown shown(code);
         QStringList cut;
         for (int kind = 0; kind < kTypeCount; ++kind) {
@@ -202,7 +205,8 @@ private slots:
     void switchingBackAndForth() {
         fakes::ScriptedChoosers choosers;
         fakes::MemoryClipboard clipboard;
-        Window1 window(choosers, clipboard);
+        fakes::RecordingMessages messages;
+        Window1 window(choosers, messages, clipboard);
         window.Panel().SetText(PanelControl::SpeedEF, "15");
         LanguageSwitcher language;
         auto radio = window.findChild<QRadioButton*>(QStringLiteral("TypeRB1"));
@@ -283,6 +287,33 @@ private slots:
         QCOMPARE(static_cast<int>(options.files.size()), files);
     }
 
+    // The report of a folder run in English, plural forms included.
+    void englishReport() {
+        Shown english(QStringLiteral("en"));
+        JobReport report;
+        JobItem good;
+        good.input = "/w/a.rsf";
+        good.converted = true;
+        JobItem bad;
+        bad.input = "/w/b.rsf";
+        bad.diagnostics.push_back(Diagnostic{DiagCode::NotRoboScript});
+        report.items = {good, bad};
+        report.converted = 1;
+        report.failed = 1;
+        QCOMPARE(ReportText::FolderSummary(report),
+                 QStringLiteral("Finished.\n1 file converted.\n1 file could not be converted:\n"
+                                "  b.rsf: This does not look like a roboScript file."));
+        report.items = {good, good, bad, bad};
+        report.converted = 0;
+        report.failed = 4;
+        report.items[0].converted = report.items[1].converted = false;
+        report.items[0].diagnostics = report.items[1].diagnostics = {Diagnostic{DiagCode::Cancelled}};
+        report.cancelled = true;
+        QCOMPARE(ReportText::FolderSummary(report).split(QLatin1Char('\n')).first(), QStringLiteral("No file was converted."));
+        QVERIFY(ReportText::FolderSummary(report).endsWith(QStringLiteral("Cancelled: 2 files were not converted.")));
+        QCOMPARE(ReportText::Completion("/w/walk_QW7.rsf"), QStringLiteral("Done! Saved as walk_QW7.rsf."));
+    }
+
     // Every entry of the English translations is finished, and keeps the
     // places where a file name goes.
     void translationsAreFinished() {
@@ -300,7 +331,7 @@ private slots:
             if (xml.name() != QLatin1String("translation")) continue;
             ++messages;
             const bool unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString text = xml.readElementText();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (unfinished || text.isEmpty() || HasJapanese(text)) faults << source;
             if (source.count(place) != text.count(place)) faults << source;
         }

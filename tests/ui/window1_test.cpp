@@ -3,11 +3,11 @@
 // from the buttons and from drops with the dialogs scripted.
 
 #include "PanelExpect.h"
-#include "RecordingPlatform.h"
 #include "TempFolder.h"
 #include "UiFakes.h"
 
 #include "ui/QtClipboard.h"
+#include "ui/JobRunner.h"
 #include "ui/Window1.h"
 
 #include <QApplication>
@@ -136,21 +136,6 @@ QString CaptionOf(QWidget* w) {
     return {};
 }
 
-// Runs `check` when the next message box comes up.
-class WatchingPlatform : public RecordingPlatform {
-public:
-    void ShowMessage(const std::string& utf8Text) override {
-        RecordingPlatform::ShowMessage(utf8Text);
-        if (onMessage) onMessage();
-    }
-    std::function<void()> onMessage;
-};
-
-QStringList Messages(const RecordingPlatform& platform) {
-    QStringList list;
-    for (const std::string& m : platform.messages) list << QString::fromStdString(m);
-    return list;
-}
 
 }  // namespace
 
@@ -159,7 +144,7 @@ class Window1Test : public QObject {
 
     // A fresh window per test, shown, with the dialogs scripted.
     struct Fixture {
-        Fixture() : window(choosers, clipboard) {
+        Fixture() : window(choosers, messages, clipboard) {
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
         }
@@ -169,8 +154,7 @@ class Window1Test : public QObject {
         }
         ScriptedChoosers choosers;
         QtClipboard clipboard;
-        WatchingPlatform platform;
-        ScopedPlatform scope{platform};
+        RecordingMessages messages;
         TempFolder folder;
         Window1 window;
     };
@@ -179,7 +163,8 @@ private slots:
     void everyControlOfTheLayout() {
         ScriptedChoosers choosers;
         MemoryClipboard clipboard;
-        Window1 window(choosers, clipboard);
+        RecordingMessages messages;
+        Window1 window(choosers, messages, clipboard);
         QWidget* content = window.Content();
         const int defaultSize = QApplication::font().pointSize();
         for (const Row& row : kRows) {
@@ -237,7 +222,8 @@ private slots:
     void windowProperties() {
         ScriptedChoosers choosers;
         MemoryClipboard clipboard;
-        Window1 window(choosers, clipboard);
+        RecordingMessages messages;
+        Window1 window(choosers, messages, clipboard);
         QCOMPARE(window.windowTitle(), QStringLiteral("Servoloom"));
         QCOMPARE(window.Content()->size(), QSize(670, 500));
         QCOMPARE(window.centralWidget(), window.Content());
@@ -381,7 +367,7 @@ private slots:
         f.choosers.openAnswers.push_back(walk);
         QTest::mouseClick(f.Get("FileConvPB"), Qt::LeftButton);
         QVERIFY(f.folder.Read("walk_QW7.rsf").rfind(kSimulatorHeader, 0) == 0);
-        QCOMPARE(Messages(f.platform), QStringList{QStringLiteral("完成！ walk_QW7.rsfというファイル名で保存しました...")});
+        QCOMPARE(f.messages.messages, QStringList{QStringLiteral("完成！ walk_QW7.rsfというファイル名で保存しました...")});
     }
 
     // The folder button with a.rsf, b.txt and c.rsf.bak: the bar shows 2 of
@@ -396,7 +382,7 @@ private slots:
         bool visible = false;
         int value = -1;
         int maximum = -1;
-        f.platform.onMessage = [&] {
+        f.messages.onMessage = [&](const QString&) {
             visible = bar->isVisible();
             value = bar->value();
             maximum = bar->maximum();
@@ -408,7 +394,43 @@ private slots:
         QVERIFY(!bar->isVisible());
         QVERIFY(f.folder.Exists("a_QW7.rsf"));
         QVERIFY(f.folder.Exists("c.bak_QW7.rsf"));
-        QCOMPARE(Messages(f.platform), QStringList{QStringLiteral("終了しました...")});
+        QCOMPARE(f.messages.messages, QStringList{QStringLiteral("終了しました...\n2個のファイルを変換しました。")});
+    }
+
+    // While a job runs the folder button cancels it and nothing else can
+    // start one or change the kind; afterwards every control is back.
+    void folderButtonCancelsARun() {
+        Fixture f;
+        for (int i = 0; i < 5; ++i) f.folder.Write("w" + std::to_string(i) + ".rsf", RoboScriptFile("w.rsf"));
+        f.choosers.folderAnswers.push_back(f.folder.Path());
+        auto* folderButton = f.Get<QPushButton>("FolderConvPB");
+        QString caption;
+        bool fileUsable = true;
+        bool kindsUsable = true;
+        bool dropsTaken = true;
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(QString::fromStdString((f.folder.Path() / "w0.rsf").string()))});
+        connect(&f.window.Runner(), &JobRunner::RunningChanged, this, [&](bool running) {
+            if (!running) return;
+            caption = folderButton->text();
+            fileUsable = f.Get("FileConvPB")->isEnabled();
+            kindsUsable = f.Get("TypeRB1")->isEnabled();
+            dropsTaken = !f.window.DroppedItems(files).empty();
+            QTest::mouseClick(folderButton, Qt::LeftButton);  // Cancel
+        });
+        QTest::mouseClick(folderButton, Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("中止"));
+        QVERIFY(!fileUsable);
+        QVERIFY(!kindsUsable);
+        QVERIFY(!dropsTaken);
+        QCOMPARE(f.folder.EntryCount(), 5);
+        QCOMPARE(f.messages.messages.size(), 1);
+        QVERIFY(f.messages.messages[0].contains(QStringLiteral("中止したので、5個のファイルは変換していません。")));
+        QCOMPARE(folderButton->text(), QStringLiteral("フォルダ内を変換"));
+        QVERIFY(f.Get("FileConvPB")->isEnabled());
+        QVERIFY(f.Get("TypeRB1")->isEnabled());
+        QVERIFY(!f.Get("ClipConvPB")->isEnabled());
+        QCOMPARE(f.choosers.folderRequests, 1);
     }
 
     // Dropped files of the script type and folders are taken, other files
@@ -431,22 +453,22 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &files, Qt::LeftButton, {});
         QApplication::sendEvent(&f.window, &drop);
-        QTRY_COMPARE(f.platform.messages.size(), std::size_t{2});
+        QTRY_COMPARE(f.messages.messages.size(), 2);
         QVERIFY(f.folder.Exists("a_QW7.rsf"));
         QVERIFY(f.folder.Exists("more/m_QW7.rsf"));
         QVERIFY(!f.folder.Exists("b_QW7.txt"));
-        QCOMPARE(f.platform.beeps, 0);
+        QCOMPARE(f.messages.beeps, 0);
 
         QMimeData text;
         text.setText(QStringLiteral("This is roboScript file\r\nDo not edit this contents !\r\nSPEED 5\r"));
-        f.platform.saveAnswers.push_back(f.folder.Path() / "text.rsf");
+        f.choosers.saveAnswers.push_back(f.folder.Path() / "text.rsf");
         QDragEnterEvent textEnter(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton, {});
         QApplication::sendEvent(&f.window, &textEnter);
         QVERIFY(textEnter.isAccepted());
         QDropEvent textDrop(QPointF(100, 100), Qt::CopyAction, &text, Qt::LeftButton, {});
         QApplication::sendEvent(&f.window, &textDrop);
-        QTRY_COMPARE(f.platform.messages.size(), std::size_t{3});
-        QCOMPARE(QString::fromStdString(f.platform.saveRequests.at(0).proposedName), QStringLiteral("Untitled.rsf"));
+        QTRY_COMPARE(f.messages.messages.size(), 3);
+        QCOMPARE(QString::fromStdString(f.choosers.saveRequests.at(0).proposedName), QStringLiteral("Untitled.rsf"));
         QVERIFY(f.folder.Exists("text.rsf"));
 
         // A SimROBOT file only while a kind that reads one is selected.
@@ -465,7 +487,7 @@ private slots:
         QVERIFY(motionEnter.isAccepted());
         QDropEvent motionDrop(QPointF(100, 100), Qt::CopyAction, &motion, Qt::LeftButton, {});
         QApplication::sendEvent(&f.window, &motionDrop);
-        QTRY_COMPARE(f.platform.messages.size(), std::size_t{4});
+        QTRY_COMPARE(f.messages.messages.size(), 4);
         QVERIFY(f.folder.Exists("w.bas"));
     }
 
@@ -479,19 +501,19 @@ private slots:
         QTest::mouseClick(f.Get("FileConvPB"), Qt::LeftButton);
         const QString clip = QGuiApplication::clipboard()->text();
         QVERIFY(clip.contains(QStringLiteral("MOVE G24")));
-        QVERIFY(f.platform.messages.empty());
+        QVERIFY(f.messages.messages.isEmpty());
 
         QTest::mouseClick(f.Get("TypeRB3"), Qt::LeftButton);
-        f.platform.saveAnswers.push_back(f.folder.Path() / "back.srm");
+        f.choosers.saveAnswers.push_back(f.folder.Path() / "back.srm");
         QTest::mouseClick(f.Get("ClipConvPB"), Qt::LeftButton);
         QVERIFY(f.folder.Read("back.srm").rfind("F0 [ Body", 0) == 0);
-        QCOMPARE(Messages(f.platform), QStringList{QStringLiteral("完成！ back.srmというファイル名で保存しました...")});
+        QCOMPARE(f.messages.messages, QStringList{QStringLiteral("完成！ back.srmというファイル名で保存しました...")});
 
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(f.Get("ClipConvPB"), Qt::LeftButton);
-        QCOMPARE(f.platform.beeps, 1);
-        QCOMPARE(f.platform.messages.size(), std::size_t{1});
-        QCOMPARE(f.platform.saveRequests.size(), std::size_t{1});
+        QCOMPARE(f.messages.beeps, 1);
+        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.choosers.saveRequests.size(), std::size_t{1});
     }
 };
 

@@ -111,16 +111,16 @@
 <context>
     <name>servoloom::ConversionDrivers</name>
     <message>
-        <source>終了しました...</source>
-        <translation>Finished.</translation>
+        <source>クリップボード</source>
+        <translation>Clipboard</translation>
     </message>
     <message>
-        <source>完成！ %1というファイル名で保存しました...</source>
-        <translation>Done! Saved as %1.</translation>
+        <source>中止しました...</source>
+        <translation>Cancelled.</translation>
     </message>
     <message>
-        <source>%1というファイル名で保存できませんでした...</source>
-        <translation>Could not save %1.</translation>
+        <source>ドロップしたテキスト</source>
+        <translation>Dropped text</translation>
     </message>
 </context>
 <context>
@@ -198,21 +198,6 @@
     <message>
         <source>モーションビュー...</source>
         <translation>Motion view...</translation>
-    </message>
-</context>
-<context>
-    <name>servoloom::Messages</name>
-    <message>
-        <source>roboScriptのファイルでないかもしれません....</source>
-        <translation>This does not look like a roboScript file.</translation>
-    </message>
-    <message>
-        <source>プログラミング・シミュレータのファイルでないかもしれません....</source>
-        <translation>This does not look like a Programming Simulator file.</translation>
-    </message>
-    <message>
-        <source>rsfファイルでないようです...</source>
-        <translation>This does not look like a roboScript or Programming Simulator file.</translation>
     </message>
 </context>
 <context>
@@ -379,7 +364,7 @@
     </message>
     <message>
         <source>名前を付けて保存</source>
-        <translation>Save as</translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>%1に保存できませんでした。</source>
@@ -399,7 +384,7 @@
     </message>
 </context>
 <context>
-    <name>servoloom::QtPlatform</name>
+    <name>servoloom::QtDialogs</name>
     <message>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
@@ -411,6 +396,137 @@
     <message>
         <source>変換するフォルダを選んでください</source>
         <translation>Choose a folder to convert</translation>
+    </message>
+</context>
+<context>
+    <name>servoloom::ReportText</name>
+    <message>
+        <source>roboScriptのファイルでないかもしれません....</source>
+        <translation>This does not look like a roboScript file.</translation>
+    </message>
+    <message>
+        <source>プログラミング・シミュレータのファイルでないかもしれません....</source>
+        <translation>This does not look like a Programming Simulator file.</translation>
+    </message>
+    <message>
+        <source>rsfファイルでないようです...</source>
+        <translation>This does not look like a roboScript or Programming Simulator file.</translation>
+    </message>
+    <message>
+        <source>変換する内容がありません...</source>
+        <translation>There is nothing to convert.</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした（%1）...</source>
+        <translation>Could not read the file (%1).</translation>
+    </message>
+    <message>
+        <source>普通のファイルではないので読みません...</source>
+        <translation>Not read: this is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（上限 %1 バイト）...</source>
+        <translation>The file is too large (the limit is %1 bytes).</translation>
+    </message>
+    <message>
+        <source>メモリが足りませんでした...</source>
+        <translation>There was not enough memory.</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません...</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>名前に「.srm」が含まれないので、SimROBOTファイルとして読めません...</source>
+        <translation>Not read as a SimROBOT file: its name does not contain &quot;.srm&quot;.</translation>
+    </message>
+    <message>
+        <source>クリップボードにテキストがありません...</source>
+        <translation>There is no text on the clipboard.</translation>
+    </message>
+    <message>
+        <source>保存できませんでした（%1）...</source>
+        <translation>Could not save the result (%1).</translation>
+    </message>
+    <message>
+        <source>保存先が変換するファイルの%1なので、上書きしません...</source>
+        <translation>Not saved: the result would replace %1, which is being converted.</translation>
+    </message>
+    <message>
+        <source>%1の変換結果と同じ名前になるので、変換しません...</source>
+        <translation>Not converted: the result would have the same name as that of %1.</translation>
+    </message>
+    <message>
+        <source>保存先が普通のファイルではないので、置き換えません...</source>
+        <translation>Not saved: the existing file of that name is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>保存先が書き込み禁止なので、置き換えません...</source>
+        <translation>Not saved: the existing file of that name is write-protected.</translation>
+    </message>
+    <message>
+        <source>保存先がありません...</source>
+        <translation>There is nowhere to save the result.</translation>
+    </message>
+    <message>
+        <source>フォルダを読めませんでした（%1）...</source>
+        <translation>Could not read the folder (%1).</translation>
+    </message>
+    <message>
+        <source>名前に「.rsf」を含むファイルがフォルダにありません...</source>
+        <translation>The folder holds no file whose name contains &quot;.rsf&quot;.</translation>
+    </message>
+    <message>
+        <source>この変換の種類ではフォルダを変換できません...</source>
+        <translation>This kind of conversion does not take a folder.</translation>
+    </message>
+    <message>
+        <source>中止したので変換していません...</source>
+        <translation>Not converted: the run was cancelled.</translation>
+    </message>
+    <message>
+        <source>変換できませんでした...</source>
+        <translation>Could not convert.</translation>
+    </message>
+    <message>
+        <source>完成！ %1というファイル名で保存しました...</source>
+        <translation>Done! Saved as %1.</translation>
+    </message>
+    <message>
+        <source>終了しました...</source>
+        <translation>Finished.</translation>
+    </message>
+    <message>
+        <source>変換できたファイルはありません...</source>
+        <translation>No file was converted.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n個のファイルを変換しました。</source>
+        <translation>
+            <numerusform>%n file converted.</numerusform>
+            <numerusform>%n files converted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n個のファイルを変換できませんでした:</source>
+        <translation>
+            <numerusform>%n file could not be converted:</numerusform>
+            <numerusform>%n files could not be converted:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  ほか%n個</source>
+        <translation>
+            <numerusform>  and %n more</numerusform>
+            <numerusform>  and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>中止したので、%n個のファイルは変換していません。</source>
+        <translation>
+            <numerusform>Cancelled: %n file was not converted.</numerusform>
+            <numerusform>Cancelled: %n files were not converted.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -541,6 +657,10 @@
     <message>
         <source>数値ではありません。%1として読みます。</source>
         <translation>Not a number: read as %1.</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,8 @@
 // dialog belongs to the main window once it is set. The choosers start in
 // the folder last used, remembered between starts.
 
-#include "core/Platform.h"
 #include "ui/FileChoosers.h"
+#include "ui/MessageBoxes.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,21 +14,17 @@
 
 namespace servoloom {
 
-class QtPlatform : public Platform, public FileChoosers {
+class QtDialogs : public FileChoosers, public MessageBoxes {
 public:
     // The window the dialogs belong to; none before it exists.
     void SetDialogParent(QWidget* window) { mParent = window; }
 
     void Beep() override;
-    void ShowMessage(const std::string& utf8Text) override;
-    std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) override;
+    void ShowMessage(const QString& text) override;
 
     std::optional<std::filesystem::path> ChooseOpenFile(FileType type) override;
     std::optional<std::filesystem::path> ChooseFolder() override;
-
-    // The message the core gives in the program's source language, in the
-    // language in force.
-    static QString Translated(const std::string& utf8Text);
+    std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) override;
 
 private:
     QWidget* DialogParent() const;

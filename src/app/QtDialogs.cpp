@@ -1,4 +1,4 @@
-#include "app/QtPlatform.h"
+#include "app/QtDialogs.h"
 
 #include "app/FileTypes.h"
 #include "ui/Preferences.h"
@@ -16,13 +16,6 @@ namespace servoloom {
 
 namespace {
 
-// The messages the conversions give in the program's source language.
-[[maybe_unused]] constexpr const char* kCoreMessages[] = {
-    QT_TRANSLATE_NOOP("servoloom::Messages", "roboScriptのファイルでないかもしれません...."),
-    QT_TRANSLATE_NOOP("servoloom::Messages", "プログラミング・シミュレータのファイルでないかもしれません...."),
-    QT_TRANSLATE_NOOP("servoloom::Messages", "rsfファイルでないようです..."),
-};
-
 // The chooser opens where the user last was, as long as that folder is
 // still there.
 QString StartFolder() {
@@ -32,30 +25,26 @@ QString StartFolder() {
 
 }  // namespace
 
-QString QtPlatform::Translated(const std::string& utf8Text) {
-    return QCoreApplication::translate("servoloom::Messages", utf8Text.c_str());
-}
-
-QWidget* QtPlatform::DialogParent() const {
+QWidget* QtDialogs::DialogParent() const {
     // The main window, not "the active window": right after a chooser has
     // closed there is none, and the box would stand where the chooser was.
     if (mParent) return mParent.data();
     return QApplication::activeWindow();
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtDialogs::Beep() { QApplication::beep(); }
 
-void QtPlatform::ShowMessage(const std::string& utf8Text) {
+void QtDialogs::ShowMessage(const QString& text) {
     QMessageBox box(DialogParent());
     box.setWindowTitle(QStringLiteral("Servoloom"));
-    box.setText(Translated(utf8Text));
+    box.setText(text);
     box.setIconPixmap(QApplication::windowIcon().pixmap(48, 48));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 
-std::optional<std::filesystem::path> QtPlatform::ChooseSaveFile(FileType type, const std::string& proposedName) {
-    QFileDialog dialog(DialogParent(), QCoreApplication::translate("servoloom::QtPlatform", "名前を付けて保存"));
+std::optional<std::filesystem::path> QtDialogs::ChooseSaveFile(FileType type, const std::string& proposedName) {
+    QFileDialog dialog(DialogParent(), QCoreApplication::translate("servoloom::QtDialogs", "名前を付けて保存"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(FileTypes::NameFilters(type));
@@ -67,21 +56,21 @@ std::optional<std::filesystem::path> QtPlatform::ChooseSaveFile(FileType type, c
     return Remember(dialog.selectedFiles().constFirst(), false);
 }
 
-std::optional<std::filesystem::path> QtPlatform::ChooseOpenFile(FileType type) {
+std::optional<std::filesystem::path> QtDialogs::ChooseOpenFile(FileType type) {
     const QString chosen = QFileDialog::getOpenFileName(
-        DialogParent(), QCoreApplication::translate("servoloom::QtPlatform", "変換するファイルを選んでください"),
+        DialogParent(), QCoreApplication::translate("servoloom::QtDialogs", "変換するファイルを選んでください"),
         StartFolder(), FileTypes::NameFilters(type).join(QStringLiteral(";;")));
     return Remember(chosen, false);
 }
 
-std::optional<std::filesystem::path> QtPlatform::ChooseFolder() {
+std::optional<std::filesystem::path> QtDialogs::ChooseFolder() {
     const QString chosen = QFileDialog::getExistingDirectory(
-        DialogParent(), QCoreApplication::translate("servoloom::QtPlatform", "変換するフォルダを選んでください"),
+        DialogParent(), QCoreApplication::translate("servoloom::QtDialogs", "変換するフォルダを選んでください"),
         StartFolder());
     return Remember(chosen, true);
 }
 
-std::optional<std::filesystem::path> QtPlatform::Remember(const QString& chosen, bool isFolder) {
+std::optional<std::filesystem::path> QtDialogs::Remember(const QString& chosen, bool isFolder) {
     if (chosen.isEmpty()) return std::nullopt;
     Preferences::SetLastFolder(isFolder ? chosen : QFileInfo(chosen).absolutePath());
     return PathFromQString(QDir::toNativeSeparators(chosen));

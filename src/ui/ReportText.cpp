@@ -1,0 +1,140 @@
+#include "ui/ReportText.h"
+
+#include "core/PathText.h"
+
+#include <QStringList>
+
+#include <filesystem>
+
+namespace servoloom {
+
+namespace {
+QString Detail(const Diagnostic& d) { return QString::fromStdString(d.detail); }
+}  // namespace
+
+QString ReportText::NameOf(const std::string& inputOrPath) {
+    if (inputOrPath.empty()) return QString();
+    const std::string name = FileNameText(std::filesystem::path(inputOrPath));
+    return QString::fromStdString(name.empty() ? inputOrPath : name);
+}
+
+QString ReportText::Reason(const Diagnostic& d) {
+    switch (d.code) {
+    case DiagCode::NotRoboScript:
+        return tr("roboScriptのファイルでないかもしれません....");
+    case DiagCode::NotProgramSimulator:
+        return tr("プログラミング・シミュレータのファイルでないかもしれません....");
+    case DiagCode::NotScript:
+        return tr("rsfファイルでないようです...");
+    case DiagCode::EmptyText:
+        return tr("変換する内容がありません...");
+    case DiagCode::CannotRead:
+        return tr("ファイルを読めませんでした（%1）...").arg(Detail(d));
+    case DiagCode::NotRegularFile:
+        return tr("普通のファイルではないので読みません...");
+    case DiagCode::InputTooLarge:
+        return tr("ファイルが大きすぎます（上限 %1 バイト）...").arg(Detail(d));
+    case DiagCode::OutOfMemory:
+        return tr("メモリが足りませんでした...");
+    case DiagCode::NoSuchInput:
+        return tr("ファイルが見つかりません...");
+    case DiagCode::NotSimRobotName:
+        return tr("名前に「.srm」が含まれないので、SimROBOTファイルとして読めません...");
+    case DiagCode::EmptyClipboard:
+        return tr("クリップボードにテキストがありません...");
+    case DiagCode::CannotWrite:
+        return tr("保存できませんでした（%1）...").arg(Detail(d));
+    case DiagCode::TargetIsInput:
+        return tr("保存先が変換するファイルの%1なので、上書きしません...").arg(NameOf(d.detail));
+    case DiagCode::OutputCollision:
+        return tr("%1の変換結果と同じ名前になるので、変換しません...").arg(NameOf(d.detail));
+    case DiagCode::TargetNotRegularFile:
+        return tr("保存先が普通のファイルではないので、置き換えません...");
+    case DiagCode::TargetReadOnly:
+        return tr("保存先が書き込み禁止なので、置き換えません...");
+    case DiagCode::NoTarget:
+        return tr("保存先がありません...");
+    case DiagCode::FolderUnreadable:
+        return tr("フォルダを読めませんでした（%1）...").arg(Detail(d));
+    case DiagCode::FolderEmpty:
+        return tr("名前に「.rsf」を含むファイルがフォルダにありません...");
+    case DiagCode::FolderNotForKind:
+        return tr("この変換の種類ではフォルダを変換できません...");
+    case DiagCode::Cancelled:
+        return tr("中止したので変換していません...");
+    case DiagCode::SpeedFromVariable:
+    case DiagCode::MoveValueCount:
+    case DiagCode::ControlFlowIgnored:
+    case DiagCode::DelayBelowOneFrame:
+    case DiagCode::SpeedAboveFifteen:
+    case DiagCode::NameNotALabel:
+    case DiagCode::StatementNotPlaced:
+        break;
+    }
+    return tr("変換できませんでした...");
+}
+
+QString ReportText::Failure(const JobItem& item) {
+    QStringList lines;
+    const QString name = NameOf(item.input);
+    if (!name.isEmpty()) lines << name;
+    for (const Diagnostic& d : item.diagnostics) {
+        if (d.severity == Severity::Error) lines << Reason(d);
+    }
+    if (lines.size() == (name.isEmpty() ? 0 : 1)) lines << tr("変換できませんでした...");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ReportText::RunFailure(const JobReport& report) {
+    QStringList lines;
+    for (const Diagnostic& d : report.runDiagnostics) {
+        const QString name = NameOf(d.file);
+        lines << (name.isEmpty() ? Reason(d) : name + QLatin1Char('\n') + Reason(d));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ReportText::Completion(const std::filesystem::path& written) {
+    return tr("完成！ %1というファイル名で保存しました...").arg(QString::fromStdString(FileNameText(written)));
+}
+
+QString ReportText::FolderSummary(const JobReport& report) {
+    auto firstError = [](const JobItem& item) -> const Diagnostic* {
+        for (const Diagnostic& d : item.diagnostics) {
+            if (d.severity == Severity::Error) return &d;
+        }
+        return nullptr;
+    };
+    QStringList failures;
+    int cancelled = 0;
+    for (const JobItem& item : report.items) {
+        if (item.converted) continue;
+        const Diagnostic* error = firstError(item);
+        if (error != nullptr && error->code == DiagCode::Cancelled) {
+            ++cancelled;
+            continue;
+        }
+        failures << QStringLiteral("  ") + NameOf(item.input) + QStringLiteral(": ") +
+                        (error != nullptr ? Reason(*error) : tr("変換できませんでした..."));
+    }
+
+    QStringList lines;
+    const int converted = static_cast<int>(report.converted);
+    // A run that converted nothing must not read like a finished job.
+    lines << (converted > 0 ? tr("終了しました...") : tr("変換できたファイルはありません..."));
+    lines << tr("%n個のファイルを変換しました。", nullptr, converted);
+    if (!failures.isEmpty()) {
+        lines << tr("%n個のファイルを変換できませんでした:", nullptr, static_cast<int>(failures.size()));
+        lines << failures.mid(0, kListedFailures);
+        if (failures.size() > kListedFailures) {
+            lines << tr("  ほか%n個", nullptr, static_cast<int>(failures.size()) - kListedFailures);
+        }
+    }
+    if (report.cancelled || cancelled > 0) {
+        lines << tr("中止したので、%n個のファイルは変換していません。", nullptr, cancelled);
+    }
+    for (const Diagnostic& d : report.runDiagnostics) lines << Reason(d);
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace servoloom
