@@ -1,22 +1,11 @@
 // A roboBASIC motion clip (bytes in any encoding, as the clipboard or a file
-// gives them) read into a motion, and that motion written as .srm text into
-// a chosen file and back as a clip.
+// gives them) read into a motion, converted to .srm text (clip2srm) and the
+// motion written back as a clip.
 
 #include "FuzzSupport.h"
 
-#include "core/Platform.h"
+#include "core/Conversion.h"
 #include "simrobot/SimRobotMotionClass.h"
-
-namespace {
-
-class SaveIntoScratch : public servoloom::SilentPlatform {
-public:
-    std::optional<std::filesystem::path> ChooseSaveFile(servoloom::FileType, const std::string&) override {
-        return servoloom::fuzz::ScratchFolder::Get() / "clip.srm";
-    }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace servoloom;
@@ -27,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string srm = motion.GetSimRobotMotionData();
     fuzz::Require(!srm.empty(), "a clip motion writes at least one line");
 
-    SaveIntoScratch platform;
-    ScopedPlatform scope(platform);
-    fuzz::Require(motion.WriteAsSimRobot(srm) == "clip.srm", "the .srm file is written");
+    ConversionInput input;
+    input.bytes = bytes;
+    const ConversionResult result = ConvertRoboBasicClipToSimRobot(input, ConvOptions{});
+    fuzz::Require(result.ok() && result.diagnostics.empty(), "a clip always converts");
+    fuzz::Require(result.output == srm, "clip2srm writes the motion's .srm text");
 
     const std::string clip = motion.GetRoboBasicMotionData();
     // Reading a clip's own rewrite must not fault either.

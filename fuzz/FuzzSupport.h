@@ -1,8 +1,8 @@
 #pragma once
 
-// What the fuzz targets share: a scratch folder for the files conversions
-// write (in memory where the system offers one), conversion options decoded
-// from the input's first bytes, and a check that stops the run loudly.
+// What the fuzz targets share: conversion options decoded from the input's
+// first bytes, and a check that stops the run loudly. Conversions run in
+// memory; no target writes files.
 
 #include "core/ConvOptions.h"
 
@@ -10,11 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace servoloom::fuzz {
 
@@ -25,33 +23,6 @@ inline void Require(bool condition, const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);
     std::abort();
 }
-
-// One folder per process, removed at exit.
-class ScratchFolder {
-public:
-    static const std::filesystem::path& Get() {
-        static ScratchFolder folder;
-        return folder.mPath;
-    }
-
-private:
-    ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::path base = "/dev/shm";
-        if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path(ec);
-        std::string pattern = (base / "servoloom-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            std::abort();
-        }
-        mPath = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(mPath, ec);
-    }
-    std::filesystem::path mPath;
-};
 
 // Reads options from the front of the input and removes the bytes it used:
 // 6 bytes when the input has more than 6, none otherwise (then the kind's

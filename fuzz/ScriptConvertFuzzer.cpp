@@ -1,49 +1,84 @@
-// A script file through one script conversion kind (SERVOLOOM_FUZZ_KIND:
-// 0, 1, 2 or 6), from its bytes on disk to the file it writes. The first
-// bytes of the input choose the options.
+// A script through one script conversion kind (SERVOLOOM_FUZZ_KIND: 0, 1, 2
+// or 6), as a file's bytes and as text from outside. The first bytes of the
+// input choose the options; conversions run in memory.
 
 #include "FuzzSupport.h"
 
-#include "core/FileIo.h"
-#include "script/ConvertDispatch.h"
-#include "script/Rs2PsClass.h"
+#include "core/KindTable.h"
+#include "core/ShiftJis.h"
 
 #ifndef SERVOLOOM_FUZZ_KIND
 #error "SERVOLOOM_FUZZ_KIND must name the conversion kind"
 #endif
 
+namespace {
+
+using namespace servoloom;
+
+bool IsDialectError(const Diagnostic& d) {
+    return d.severity == Severity::Error &&
+           (d.code == DiagCode::NotRoboScript || d.code == DiagCode::NotProgramSimulator ||
+            d.code == DiagCode::NotScript);
+}
+
+// Converts and checks what holds for every input: an error is one dialect
+// error and no output; a conversion asks for its name exactly once, with a
+// suffix of its kind.
+ConversionResult Check(const KindRow& row, ConversionInput input, const ConvOptions& options, std::string name) {
+    int asked = 0;
+    std::string suffix;
+    input.nameTarget = [&](std::string_view s) {
+        ++asked;
+        suffix = s;
+        return name;
+    };
+    ConversionResult result = row.convert(input, options);
+    if (!result.ok()) {
+        fuzz::Require(result.diagnostics.size() == 1 && IsDialectError(result.diagnostics[0]), "one dialect error");
+        fuzz::Require(result.output.empty(), "no output with an error");
+        return result;
+    }
+    fuzz::Require(!result.output.empty(), "a converted script has bytes");
+    fuzz::Require(asked == 1, "the output is named once");
+    if (row.kind == ConvType::ValuesOnly) {
+        fuzz::Require(suffix == "_rs.rsf" || suffix == "_QW7.rsf", "values names by dialect");
+    } else {
+        fuzz::Require(suffix == row.naming.suffix, "the kind's suffix");
+    }
+    if (row.kind == ConvType::ProgramSimulatorToRoboBasic) {
+        // No name can break the program's first line.
+        const std::size_t end = result.output.find("\r\n");
+        fuzz::Require(result.output.starts_with("'Convert \"") && end != std::string::npos &&
+                          result.output.substr(0, end).ends_with("\" with Servoloom"),
+                      "the header comment is one line");
+    }
+    return result;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace servoloom;
     constexpr auto kind = static_cast<ConvType>(SERVOLOOM_FUZZ_KIND);
+    const KindRow& row = RowOf(kind);
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ConvOptions options = fuzz::TakeOptions(kind, bytes);
 
-    const std::filesystem::path& folder = fuzz::ScratchFolder::Get();
-    const std::filesystem::path source = folder / "motion.rsf";
-    const std::filesystem::path target = folder / "output.rsf";
-    std::error_code ec;
-    std::filesystem::remove(target, ec);
+    // As a file's bytes, named after the source; then again, which must give
+    // the same bytes and diagnostics.
+    ConversionInput file;
+    file.bytes = bytes;
+    file.sourceName = "motion.rsf";
+    const ConversionResult first = Check(row, file, options, "output.rsf");
+    const ConversionResult second = Check(row, file, options, "output.rsf");
+    fuzz::Require(first.output == second.output && first.diagnostics == second.diagnostics,
+                  "the same input converts to the same bytes");
 
-    // Without a destination: the name comes from the source, as in a folder
-    // run; the file is then written beside it.
-    Rs2PsClass document = Rs2PsClass::FromFileBytes(source, bytes, options);
-    const std::string name = DoConvert(kind, document, std::nullopt);
-    if (!name.empty()) {
-        fuzz::Require(std::filesystem::exists(folder / name), "a reported file exists");
-        std::filesystem::remove(folder / name, ec);
-    }
-
-    // With a destination, as for dropped text.
-    Rs2PsClass again = Rs2PsClass::FromFileBytes(source, bytes, options);
-    const std::string named = DoConvert(kind, again, target);
-    fuzz::Require(named.empty() || named == "output.rsf", "the destination's name is reported");
-    fuzz::Require(named.empty() != std::filesystem::exists(target), "a file is written exactly when named");
-    if (!named.empty()) {
-        // The same input converts to the same bytes every time.
-        const std::optional<std::string> first = ReadFileBytes(target);
-        Rs2PsClass third = Rs2PsClass::FromFileBytes(source, bytes, options);
-        fuzz::Require(DoConvert(kind, third, target) == named, "a second run reports the same name");
-        fuzz::Require(ReadFileBytes(target) == first, "a second run writes the same bytes");
-    }
+    // As text from outside, with a name made of the input's first bytes
+    // (control characters and all).
+    const std::string text = DecodeUtf8OrSjis(bytes);
+    ConversionInput dropped;
+    dropped.bytes = text;
+    dropped.isText = true;
+    Check(row, dropped, options, DecodeUtf8OrSjis(bytes.substr(0, 12)) + ".bas");
     return 0;
 }

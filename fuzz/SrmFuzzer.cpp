@@ -1,18 +1,17 @@
 // A .srm file read into a motion and written every way it can be: as .srm
-// text, as a roboBASIC clip and as a roboBASIC program file.
+// text, as a roboBASIC clip (srm2clip) and as a roboBASIC program (srm2bas).
 
 #include "FuzzSupport.h"
 
+#include "core/Conversion.h"
 #include "core/Text.h"
 #include "simrobot/SimRobotMotionClass.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace servoloom;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::filesystem::path& folder = fuzz::ScratchFolder::Get();
-    const std::filesystem::path source = folder / "motion.srm";
 
-    SimRobotMotionClass motion = SimRobotMotionClass::FromFileBytes(source, bytes);
+    SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(bytes);
     std::size_t lines = 0;
     for (std::string_view line : Split(NormalizeLineEnds(bytes, kCRLF), kCRLF)) lines += line.empty() ? 0 : 1;
     fuzz::Require(motion.mMotion.size() == lines, "one frame per non-empty line");
@@ -22,7 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string clip = motion.GetRoboBasicMotionData();
     fuzz::Require(motion.mMotion.size() >= 2 || clip.empty(), "a motion of one frame gives no clip");
-    const std::string name = motion.WriteAsRoboBasic(source, clip, folder / "motion.bas");
-    fuzz::Require(name == "motion.bas", "the program is written");
+
+    ConversionInput input;
+    input.bytes = bytes;
+    input.sourceName = "motion.srm";
+    const ConversionResult toClip = ConvertSimRobotToRoboBasicClip(input, ConvOptions{});
+    fuzz::Require(toClip.ok() && toClip.diagnostics.empty(), "a .srm file always gives a clip");
+    fuzz::Require(toClip.output == clip, "srm2clip writes the motion's clip");
+    const ConversionResult program = ConvertSimRobotToRoboBasic(input, ConvOptions{});
+    fuzz::Require(program.ok() && program.diagnostics.empty(), "a .srm file always gives a program");
+    fuzz::Require(program.output.starts_with("'Convert \"motion.srm\" with Servoloom\r\n"), "the header names it");
+    fuzz::Require(program.output.find("\r\nmotion:\r\n" + clip + "\r\nRETURN\r\n") != std::string::npos,
+                  "the program holds the clip under its label");
     return 0;
 }

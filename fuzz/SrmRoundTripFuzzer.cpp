@@ -16,18 +16,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace servoloom;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::filesystem::path source = "motion.srm";
 
-    const SimRobotMotionClass motion = SimRobotMotionClass::FromFileBytes(source, bytes);
+    const SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(bytes);
     const std::string first = motion.GetSimRobotMotionData();
-    const std::string second = SimRobotMotionClass::FromFileBytes(source, first).GetSimRobotMotionData();
+    const std::string second = SimRobotMotionClass::FromSrmBytes(first).GetSimRobotMotionData();
     const bool plainBases = std::none_of(motion.mMotion.begin(), motion.mMotion.end(), [](const auto& frame) {
         return frame.mBase.find('=') != std::string::npos;
     });
     if (plainBases) {
         fuzz::Require(second == first, "written .srm text reads back to the same text");
     } else {
-        const std::string third = SimRobotMotionClass::FromFileBytes(source, second).GetSimRobotMotionData();
+        const std::string third = SimRobotMotionClass::FromSrmBytes(second).GetSimRobotMotionData();
         fuzz::Require(third == second, "written .srm text settles after the second write");
     }
     return 0;

@@ -29,7 +29,8 @@ std::string NaiveFixedPoint(std::string text, std::string_view from, std::string
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    const std::string collapsed = CollapseBlanksAfterCommas(text);
+    std::string collapsed(text);
+    CollapseBlanksAfterCommasInPlace(collapsed);
     const std::string filled = FillEmptyFields(text);
     // The plain loops are quadratic; keep them to short inputs.
     if (size <= 512) {
@@ -70,8 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "ReplaceAllInPlace");
         std::string first(body);
         ReplaceFirstInPlace(first, from, to, start);
-        fuzz::Require(first == std::string(body.substr(0, start)) + ReplaceFirst(body.substr(start), from, to),
-                      "ReplaceFirstInPlace");
+        const std::size_t at = from.empty() ? std::string_view::npos : body.find(from, start);
+        const std::string expected = at == std::string_view::npos
+                                         ? std::string(body)
+                                         : std::string(body.substr(0, at)) + std::string(to) +
+                                               std::string(body.substr(at + from.size()));
+        fuzz::Require(first == expected, "ReplaceFirstInPlace");
         std::string removed(body);
         RemoveFirstNoCaseInPlace(removed, from);
         fuzz::Require(removed == RemoveFirstNoCase(body, from), "RemoveFirstNoCaseInPlace");
@@ -85,9 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t hit = FindNoCase(body, from);
         fuzz::Require(naiveHit == (hit == std::string_view::npos ? "" : std::to_string(hit)), "FindNoCase");
     }
-    std::string collapsedInPlace(text);
-    CollapseBlanksAfterCommasInPlace(collapsedInPlace);
-    fuzz::Require(collapsedInPlace == collapsed, "CollapseBlanksAfterCommasInPlace");
     for (std::string_view eol : {kCR, kLF, kCRLF}) {
         std::string normal(text);
         NormalizeLineEndsInPlace(normal, eol);

@@ -192,11 +192,6 @@ std::string ReplaceAt(std::string_view text, std::size_t hit, std::size_t length
 }
 }  // namespace
 
-std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to) {
-    if (from.empty()) return std::string(text);
-    return ReplaceAt(text, text.find(from), from.size(), to);
-}
-
 std::string ReplaceFirstNoCase(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(text);
     return ReplaceAt(text, FindNoCase(text, from), from.size(), to);
@@ -258,20 +253,6 @@ bool ReplaceFirstInPlace(std::string& text, std::string_view from, std::string_v
 bool RemoveFirstNoCaseInPlace(std::string& text, std::string_view word) {
     if (word.empty()) return false;
     return ReplaceAtInPlace(text, FindNoCase(text, word), word.size(), {});
-}
-
-std::string CollapseBlanksAfterCommas(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i++];
-        out.push_back(c);
-        if (c == ',') {
-            while (i < text.size() && text[i] == ' ') ++i;
-        }
-    }
-    return out;
 }
 
 void CollapseBlanksAfterCommasInPlace(std::string& text) {

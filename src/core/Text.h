@@ -48,8 +48,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 
 // Every occurrence, left to right, non-overlapping, exact bytes.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-// First occurrence only, exact bytes. Unchanged text when absent.
-std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to);
 // First occurrence only, the search ignoring ASCII letter case.
 std::string ReplaceFirstNoCase(std::string_view text, std::string_view from, std::string_view to);
 inline std::string RemoveFirstNoCase(std::string_view text, std::string_view word) {
@@ -64,10 +62,8 @@ bool ReplaceFirstInPlace(std::string& text, std::string_view from, std::string_v
 bool RemoveFirstNoCaseInPlace(std::string& text, std::string_view word);
 
 // The fixed point of replacing ", " by "," until no comma is followed by a
-// blank: every run of blanks that directly follows a comma is dropped.
-std::string CollapseBlanksAfterCommas(std::string_view text);
-
-// The same, in the text's own buffer.
+// blank: every run of blanks that directly follows a comma is dropped, in
+// the text's own buffer.
 void CollapseBlanksAfterCommasInPlace(std::string& text);
 
 // The fixed point of replacing ",," by ",?," until no two commas touch.

@@ -110,11 +110,20 @@ TEST(Replace, AllFirstAndNoCase) {
     EXPECT_EQ(ReplaceAll("aXbXc", "X", "--"), "a--b--c");
     EXPECT_EQ(ReplaceAll("aaaa", "aa", "a"), "aa");  // one pass, non-overlapping
     EXPECT_EQ(ReplaceAll("abc", "", "z"), "abc");
-    EXPECT_EQ(ReplaceFirst("x.rsf.rsf", ".rsf", ""), "x.rsf");
-    EXPECT_EQ(ReplaceFirst("abc", "z", "y"), "abc");
+    std::string name = "x.rsf.rsf";
+    EXPECT_TRUE(ReplaceFirstInPlace(name, ".rsf", ""));
+    EXPECT_EQ(name, "x.rsf");
+    std::string abc = "abc";
+    EXPECT_FALSE(ReplaceFirstInPlace(abc, "z", "y"));
+    EXPECT_EQ(abc, "abc");
     EXPECT_EQ(RemoveFirstNoCase("Walk.RSF", ".rsf"), "Walk");
     EXPECT_EQ(RemoveFirstNoCase("a.rsf.bak", ".RSF"), "a.bak");
     EXPECT_EQ(ReplaceFirstNoCase("speed 5", "SPEED ", "S:"), "S:5");
+}
+
+std::string CollapseBlanksAfterCommas(std::string text) {
+    CollapseBlanksAfterCommasInPlace(text);
+    return text;
 }
 
 // The repeated-replacement steps must give the fixed point of repeating

@@ -3,18 +3,15 @@
 // Pathological inputs and the runs that push them through every conversion,
 // timing each run against the linear-time bound.
 
-#include "RecordingPlatform.h"
-#include "TempFolder.h"
 #include "TimeBound.h"
 
-#include "core/FileIo.h"
-#include "script/ConvertDispatch.h"
-#include "script/Rs2PsClass.h"
+#include "core/KindTable.h"
 
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace servoloom::robustness {
 
@@ -52,26 +49,27 @@ inline std::string BinaryNoise(std::size_t bytes, std::uint32_t seed) {
 }
 
 struct ScriptRun {
-    std::string name;      // the reported file name, "" when nothing was written
-    std::string output;    // the written bytes
-    std::vector<std::string> messages;
+    std::string name;    // the output's name, "" when nothing was converted
+    std::string output;  // the output's bytes
+    std::vector<DiagCode> codes;
     std::chrono::steady_clock::duration elapsed{};
 };
 
-// The file `bytes` named p.rsf converted by `kind` beside itself, as the
-// command line and a folder run do it.
+// The file `bytes` named p.rsf converted by `kind` in memory, named beside
+// itself as the command line and a folder run name it.
 inline ScriptRun ConvertScriptFile(ConvType kind, std::string_view bytes, ConvOptions options) {
-    TempFolder folder;
-    const std::filesystem::path file = folder.Write("p.rsf", bytes);
-    RecordingPlatform platform;
-    ScopedPlatform scope(platform);
     ScriptRun run;
+    std::string name;
+    ConversionInput input;
+    input.bytes = bytes;
+    input.sourceName = "p.rsf";
+    input.nameTarget = [&name](std::string_view suffix) { return name = "p" + std::string(suffix); };
     const auto start = std::chrono::steady_clock::now();
-    Rs2PsClass document = Rs2PsClass::FromFile(file, options);
-    run.name = DoConvert(kind, document, std::nullopt);
+    ConversionResult result = RowOf(kind).convert(input, options);
     run.elapsed = std::chrono::steady_clock::now() - start;
-    if (!run.name.empty()) run.output = folder.Read(run.name);
-    run.messages = platform.messages;
+    if (result.ok()) run.name = name;
+    run.output = std::move(result.output);
+    for (const Diagnostic& d : result.diagnostics) run.codes.push_back(d.code);
     return run;
 }
 

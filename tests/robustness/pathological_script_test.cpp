@@ -51,7 +51,7 @@ TEST_P(BigScriptInput, ConvertsInLinearTime) {
         const ScriptRun run = ConvertScriptFile(kind, HeadFor(kind) + body);
         EXPECT_LT(run.elapsed, kLinearTimeBound);
         EXPECT_FALSE(run.name.empty());
-        EXPECT_TRUE(run.messages.empty());
+        EXPECT_TRUE(run.codes.empty());
     }
 }
 
@@ -165,16 +165,15 @@ TEST(PathologicalScript, NothingToConvertIsRefusedWithItsMessage) {
         SCOPED_TRACE(c.name);
         const ScriptRun toSimulator = ConvertScriptFile(ConvType::RoboScriptToProgramSimulator, c.bytes);
         EXPECT_EQ(toSimulator.name, "");
-        EXPECT_EQ(toSimulator.messages, std::vector<std::string>{"roboScriptのファイルでないかもしれません...."});
+        EXPECT_EQ(toSimulator.codes, std::vector<DiagCode>{DiagCode::NotRoboScript});
         for (ConvType kind : {ConvType::ProgramSimulatorToRoboScript, ConvType::ProgramSimulatorToRoboBasic}) {
             const ScriptRun run = ConvertScriptFile(kind, c.bytes);
             EXPECT_EQ(run.name, "");
-            EXPECT_EQ(run.messages,
-                      std::vector<std::string>{"プログラミング・シミュレータのファイルでないかもしれません...."});
+            EXPECT_EQ(run.codes, std::vector<DiagCode>{DiagCode::NotProgramSimulator});
         }
         const ScriptRun values = ConvertScriptFile(ConvType::ValuesOnly, c.bytes);
         EXPECT_EQ(values.name, "");
-        EXPECT_EQ(values.messages, std::vector<std::string>{"rsfファイルでないようです..."});
+        EXPECT_EQ(values.codes, std::vector<DiagCode>{DiagCode::NotScript});
         EXPECT_LT(values.elapsed, kLinearTimeBound);
     }
 }

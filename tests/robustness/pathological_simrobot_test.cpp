@@ -29,7 +29,7 @@ MotionRun RunMotion(bool fromClip, std::string_view bytes) {
     MotionRun run;
     const auto start = std::chrono::steady_clock::now();
     run.motion = fromClip ? SimRobotMotionClass::FromClipBytes(bytes)
-                          : SimRobotMotionClass::FromFileBytes("motion.srm", bytes);
+                          : SimRobotMotionClass::FromSrmBytes(bytes);
     run.srm = run.motion.GetSimRobotMotionData();
     run.clip = run.motion.GetRoboBasicMotionData();
     run.elapsed = std::chrono::steady_clock::now() - start;
@@ -192,7 +192,6 @@ TEST(PathologicalSimRobot, NulInvalidShiftJisAndByteOrderMark) {
 }
 
 TEST(PathologicalSimRobot, EmptyLineEndsAndBinaryFiles) {
-    TempFolder folder;
     const std::string noise = BinaryNoise(1'000'000, 5);
     const std::pair<const char*, std::string> inputs[] = {
         {"empty file", ""},
@@ -203,11 +202,13 @@ TEST(PathologicalSimRobot, EmptyLineEndsAndBinaryFiles) {
         SCOPED_TRACE(name);
         const MotionRun srm = ReadSrm(bytes);
         EXPECT_LT(srm.elapsed, kLinearTimeBound);
-        const std::filesystem::path source = folder.Write("motion.srm", bytes);
-        // Kind 5 writes a program even for a motion without frames.
-        SimRobotMotionClass motion = SimRobotMotionClass::FromFile(source);
-        EXPECT_EQ(motion.WriteAsRoboBasic(source, motion.GetRoboBasicMotionData()), "motion.bas");
-        EXPECT_TRUE(folder.Exists("motion.bas"));
+        // Kind 5 gives a program even for a motion without frames.
+        ConversionInput input;
+        input.bytes = bytes;
+        input.sourceName = "motion.srm";
+        const ConversionResult program = ConvertSimRobotToRoboBasic(input, ConvOptions{});
+        EXPECT_TRUE(program.ok());
+        EXPECT_TRUE(program.output.starts_with("'Convert \"motion.srm\" with Servoloom\r\n"));
 
         const MotionRun clip = ReadClip(bytes);
         EXPECT_LT(clip.elapsed, kLinearTimeBound);
