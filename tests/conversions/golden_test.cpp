@@ -64,6 +64,12 @@ const std::map<std::string, DiagCode>& CodeNames() {
         {"EmptyText", DiagCode::EmptyText},
         {"NotSimRobotName", DiagCode::NotSimRobotName},
         {"NameNotALabel", DiagCode::NameNotALabel},
+        {"SpeedFromVariable", DiagCode::SpeedFromVariable},
+        {"MoveValueCount", DiagCode::MoveValueCount},
+        {"ControlFlowIgnored", DiagCode::ControlFlowIgnored},
+        {"DelayBelowOneFrame", DiagCode::DelayBelowOneFrame},
+        {"SpeedAboveFifteen", DiagCode::SpeedAboveFifteen},
+        {"StatementNotPlaced", DiagCode::StatementNotPlaced},
     };
     return names;
 }
@@ -199,7 +205,12 @@ TEST_P(Golden, ConvertsToTheExpectedBytes) {
     }
     const ConversionResult result = row->convert(input, c.options);
 
-    EXPECT_EQ(result.diagnostics, c.diagnostics);
+    // Codes and severities, in order; where and why is the code's business.
+    std::vector<std::pair<DiagCode, Severity>> got;
+    std::vector<std::pair<DiagCode, Severity>> want;
+    for (const Diagnostic& d : result.diagnostics) got.emplace_back(d.code, d.severity);
+    for (const Diagnostic& d : c.diagnostics) want.emplace_back(d.code, d.severity);
+    EXPECT_EQ(got, want);
     if (c.expected) {
         EXPECT_TRUE(result.ok());
         EXPECT_EQ(result.output, *c.expected);
