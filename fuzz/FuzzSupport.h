@@ -1,8 +1,9 @@
 #pragma once
 
 // What the fuzz targets share: conversion options decoded from the input's
-// first bytes, and a check that stops the run loudly. Conversions run in
-// memory; no target writes files.
+// first bytes, a check that stops the run loudly, and a scratch folder for
+// the targets that test writing files (conversions themselves run in
+// memory).
 
 #include "core/ConvOptions.h"
 
@@ -10,9 +11,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace servoloom::fuzz {
 
@@ -23,6 +27,37 @@ inline void Require(bool condition, const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);
     std::abort();
 }
+
+// One folder per process, made fresh in the system's temporary folder and
+// removed at exit.
+class ScratchFolder {
+public:
+    static const std::filesystem::path& Get() {
+        static ScratchFolder folder;
+        return folder.mPath;
+    }
+
+private:
+    ScratchFolder() {
+        std::error_code ec;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::filesystem::path candidate = base / ("servoloom-fuzz-" + std::to_string(random()));
+            if (std::filesystem::create_directory(candidate, ec)) {
+                mPath = candidate;
+                return;
+            }
+        }
+        std::fprintf(stderr, "no scratch folder in %s\n", base.string().c_str());
+        std::abort();
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(mPath, ec);
+    }
+    std::filesystem::path mPath;
+};
 
 // Reads options from the front of the input and removes the bytes it used:
 // 6 bytes when the input has more than 6, none otherwise (then the kind's
