@@ -2,14 +2,16 @@
 
 #include "core/SystemFiles.h"
 
-#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "FileSizeLimit.h"
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <fstream>
@@ -30,6 +32,7 @@ TEST(FileIo, WritesAndReplacesAtomically) {
     EXPECT_EQ(folder.EntryCount(), 1);
 }
 
+#ifndef _WIN32  // file modes are POSIX
 TEST(FileIo, KeepsThePermissionsOfAReplacedFile) {
     TempFolder folder;
     const auto file = folder.Path() / "keep.rsf";
@@ -40,7 +43,9 @@ TEST(FileIo, KeepsThePermissionsOfAReplacedFile) {
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
+#endif
 
+#ifndef _WIN32  // folder modes are POSIX
 TEST(FileIo, FailureLeavesTheOldFileAndReportsFalse) {
     TempFolder folder;
     const auto file = folder.Path() / "good.rsf";
@@ -55,8 +60,10 @@ TEST(FileIo, FailureLeavesTheOldFileAndReportsFalse) {
     EXPECT_EQ(ReadFileBytes(file), "good");
     EXPECT_EQ(folder.EntryCount(), 1);
 }
+#endif
 
 // A full disk, simulated with a file size limit so it works for root too.
+#ifndef _WIN32  // file size limits are POSIX
 TEST(FileIo, ShortWriteLeavesTheOldFileAndReportsFalse) {
     TempFolder folder;
     const auto file = folder.Path() / "good.rsf";
@@ -70,6 +77,7 @@ TEST(FileIo, ShortWriteLeavesTheOldFileAndReportsFalse) {
     EXPECT_EQ(ReadFileBytes(file), "good");
     EXPECT_EQ(folder.EntryCount(), 1);
 }
+#endif
 
 TEST(FileIo, FailsOnMissingFoldersAndFolderTargets) {
     TempFolder folder;
@@ -88,6 +96,7 @@ TEST(FileIo, ReadingFoldersAndMissingFilesGivesNothing) {
     EXPECT_FALSE(ReadFileBytes(folder.Path() / "none").has_value());
 }
 
+#ifndef _WIN32  // FIFOs and device links are POSIX
 TEST(FileIo, ReadsOnlyRegularFilesUpToTheLimit) {
     TempFolder folder;
     const auto file = folder.Write("a.rsf", "12345678");
@@ -103,7 +112,9 @@ TEST(FileIo, ReadsOnlyRegularFilesUpToTheLimit) {
     std::filesystem::create_symlink("a.rsf", folder.Path() / "link.rsf");
     EXPECT_EQ(ReadRegularFile(folder.Path() / "link.rsf").bytes, "12345678");  // a link to a file is read
 }
+#endif
 
+#ifndef _WIN32  // FIFOs, device files and file modes are POSIX
 TEST(FileIo, NeverReplacesLinksSpecialFilesOrReadOnlyFiles) {
     TempFolder folder;
     folder.Write("target.txt", "kept");
@@ -121,7 +132,9 @@ TEST(FileIo, NeverReplacesLinksSpecialFilesOrReadOnlyFiles) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "link.rsf"));
     EXPECT_EQ(folder.EntryCount(), 4);
 }
+#endif
 
+#ifndef _WIN32  // file size limits are POSIX
 TEST(FileIo, TemporaryFilesHaveShortNamesWithoutTheScriptMarker) {
     TempFolder folder;
     const auto file = folder.Path() / (std::string(251, 'n') + ".rsf");  // 255 bytes
@@ -143,9 +156,11 @@ TEST(FileIo, TemporaryFilesHaveShortNamesWithoutTheScriptMarker) {
     EXPECT_EQ(folder.EntryCount(), 1);
     EXPECT_EQ(kTemporaryPrefix.find(".rsf"), std::string_view::npos);
 }
+#endif
 
 // The handlers remove a temporary file when the process is ended by a
 // signal, and the process still ends by that signal.
+#ifndef _WIN32  // fork and these signals are POSIX
 TEST(SystemFiles, TemporaryFilesAreRemovedWhenTheProcessIsEnded) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         TempFolder folder;
@@ -170,6 +185,7 @@ TEST(SystemFiles, TemporaryFilesAreRemovedWhenTheProcessIsEnded) {
         EXPECT_EQ(folder.EntryCount(), 0) << signal;
     }
 }
+#endif
 
 TEST(SystemFiles, CreatesExclusivelyWithTheGivenBits) {
     TempFolder folder;
@@ -179,9 +195,11 @@ TEST(SystemFiles, CreatesExclusivelyWithTheGivenBits) {
         sys::NewFile created = sys::CreateExclusive(file, std::filesystem::perms::owner_read |
                                                               std::filesystem::perms::owner_write, ec);
         ASSERT_TRUE(created.IsOpen()) << ec.message();
+#ifndef _WIN32  // file modes are POSIX
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u);  // before a byte is written
+#endif
         EXPECT_TRUE(created.Write("abc", ec));
         EXPECT_TRUE(created.FlushToDisk(ec));
         EXPECT_TRUE(created.Close(ec));

@@ -173,6 +173,7 @@ TEST(DoWriteData, ConvertsToShiftJisOnlyWhenAsked) {
 namespace servoloom {
 namespace {
 
+#ifndef _WIN32  // only POSIX names are bytes; Windows names are always Unicode
 TEST(OutputStep, AShiftJisSourceNameKeepsItsBytes) {
     // Older tools on Japanese systems leave file names in Shift_JIS.
     TempFolder folder;
@@ -183,6 +184,7 @@ TEST(OutputStep, AShiftJisSourceNameKeepsItsBytes) {
     EXPECT_NE(folder.Read("\x95\xe0\x82\xad_rs.rsf").find(fixtures::EndMark() + "'\x95\xe0\x82\xad_rs.rsf\r"),
               std::string::npos);
 }
+#endif
 
 }  // namespace
 }  // namespace servoloom

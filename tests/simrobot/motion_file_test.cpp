@@ -2,6 +2,7 @@
 
 #include "simrobot/SimRobotMotionClass.h"
 
+#include "core/PathText.h"
 #include "core/Text.h"
 
 #include "SimRobotFixtures.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <string>
 
@@ -130,7 +133,7 @@ TEST(SimRobotFile, WriteAsSimRobotAsksWhereAndWritesShiftJis) {
     EXPECT_EQ(platform.saves[0].proposedName, "Untitled.srm");
     EXPECT_EQ(folder.EntryCount(), 0);
 
-    platform.answer = folder.Path() / "歩く.srm";
+    platform.answer = folder.Path() / PathFromUtf8("歩く.srm");
     EXPECT_EQ(motion.WriteAsSimRobot("F0 [ 体 ]\r\n"), "歩く.srm");
     EXPECT_EQ(folder.Read("歩く.srm"), "F0 [ \x91\xCC ]\r\n");
     EXPECT_TRUE(platform.messages.empty());
@@ -148,12 +151,14 @@ TEST(SimRobotFile, WriteAsSimRobotReportsAFileThatCannotBeWritten) {
     platform.answer = folder.Path() / "no such folder" / "x.srm";
     EXPECT_EQ(SimRobotMotionClass().WriteAsSimRobot("F0\r\n"), "");
 
+#ifndef _WIN32  // folder modes are POSIX
     platform.answer = folder.Write("keep.srm", "old");
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
     if (::access(folder.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions are not enforced";
     EXPECT_EQ(SimRobotMotionClass().WriteAsSimRobot("F0\r\n"), "");
     ::chmod(folder.Path().c_str(), 0755);
     EXPECT_EQ(folder.Read("keep.srm"), "old");
+#endif
 }
 
 TEST(SimRobotFile, SharesTheScriptDocumentsShiftJisWriting) {

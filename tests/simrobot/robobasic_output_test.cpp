@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <string>
 
@@ -68,7 +70,7 @@ TEST(RoboBasicOutput, WritesTheWholeProgramBesideTheSource) {
     EXPECT_EQ(folder.EntryCount(), 2);
 
     // A second run replaces the first program.
-    ASSERT_EQ(::truncate((folder.Path() / "walk.bas").c_str(), 10), 0);
+    std::filesystem::resize_file(folder.Path() / "walk.bas", 10);
     EXPECT_EQ(motion.WriteAsRoboBasic(source, clip), "walk.bas");
     EXPECT_EQ(folder.Read("walk.bas"), Fixture("walk.bas"));
 }
@@ -115,6 +117,7 @@ TEST(RoboBasicOutput, NamesTheProgramAfterTheSource) {
     }
 }
 
+#ifndef _WIN32  // only POSIX names are bytes; Windows names are always Unicode
 TEST(RoboBasicOutput, AShiftJisFileNameKeepsItsBytes) {
     TempFolder folder;
     const std::string name = "\x95\xE0\x82\xAD.srm";  // 歩く.srm in Shift_JIS
@@ -125,6 +128,7 @@ TEST(RoboBasicOutput, AShiftJisFileNameKeepsItsBytes) {
     EXPECT_EQ(program.rfind("'Convert \"" + name + "\" with Servoloom\r\n", 0), 0u);
     EXPECT_NE(program.find("\r\nGOSUB \x95\xE0\x82\xAD\r\n"), std::string::npos);
 }
+#endif
 
 TEST(RoboBasicOutput, UsesTheClipAsGivenWithCrLfLineEnds) {
     TempFolder folder;
@@ -155,6 +159,7 @@ TEST(RoboBasicOutput, ADestinationChangesOnlyTheFileWritten) {
     EXPECT_FALSE(folder.Exists("walk.bas"));
 }
 
+#ifndef _WIN32  // folder modes are POSIX
 TEST(RoboBasicOutput, NothingWrittenReturnsEmpty) {
     TempFolder folder;
     const auto source = folder.Write("walk.srm", Fixture("walk.srm"));
@@ -168,6 +173,7 @@ TEST(RoboBasicOutput, NothingWrittenReturnsEmpty) {
     ::chmod(folder.Path().c_str(), 0755);
     EXPECT_FALSE(folder.Exists("walk.bas"));
 }
+#endif
 
 }  // namespace
 }  // namespace servoloom
