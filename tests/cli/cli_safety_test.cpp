@@ -5,13 +5,15 @@
 
 #include "CliRunner.h"
 #include "DiskSnapshot.h"
-#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "FileSizeLimit.h"
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <functional>
 #include <streambuf>
@@ -49,6 +51,7 @@ std::string Fill(std::string text, const fs::path& folder) {
     return text;
 }
 
+#ifndef _WIN32  // links, FIFOs, file modes and file size limits are POSIX
 TEST(CliSafety, CasesOfLostFilesAndFalseSuccess) {
     const std::vector<SafetyCase> cases = {
         {"a run never writes over its own input (folder)", ConvType::ValuesOnly,
@@ -158,6 +161,7 @@ TEST(CliSafety, CasesOfLostFilesAndFalseSuccess) {
         EXPECT_FALSE(HasTemporaryFiles(folder.Path())) << c.what;
     }
 }
+#endif
 
 // A stream that refuses every byte, as a full disk or a closed pipe does.
 class FailingBuffer : public std::streambuf {

@@ -9,13 +9,15 @@
 #include "core/PathText.h"
 
 #include "DiskSnapshot.h"
-#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "FileSizeLimit.h"
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -199,6 +201,7 @@ TEST(Job, ParallelRunGivesTheBytesAndOrderOfASerialOne) {
     EXPECT_EQ(results[0], results[1]);
 }
 
+#ifndef _WIN32  // folder modes are POSIX
 TEST(Job, EmptyAndUnlistableFolders) {
     TempFolder folder;
     folder.Write("readme.txt", "x");
@@ -221,6 +224,7 @@ TEST(Job, EmptyAndUnlistableFolders) {
     EXPECT_EQ(report.runDiagnostics[0].code, DiagCode::FolderUnreadable);
     EXPECT_FALSE(report.AllConverted());
 }
+#endif
 
 // ---- what a run never does (each checked on disk afterwards) -----------------------
 
@@ -294,6 +298,7 @@ TEST(Job, NeverOverwritesInputsOrEarlierOutputs) {
     }
 }
 
+#ifndef _WIN32  // links, FIFOs and file modes are POSIX
 TEST(Job, NeverReplacesWhatIsNotAPlainWritableFile) {
     TempFolder folder;
     for (const char* name : {"a.rsf", "b.rsf", "c.rsf", "d.rsf", "e.rsf"}) folder.Write(name, kSimulator);
@@ -334,7 +339,9 @@ TEST(Job, NeverReplacesWhatIsNotAPlainWritableFile) {
     EXPECT_EQ(Codes(device.items[0]), std::vector<DiagCode>{DiagCode::TargetNotRegularFile});
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
+#endif
 
+#ifndef _WIN32  // FIFOs and device links are POSIX
 TEST(Job, ReadsOnlyRegularFilesWithinTheSizeLimit) {
     TempFolder folder;
     folder.Write("a.rsf", kRoboScript);
@@ -366,7 +373,9 @@ TEST(Job, ReadsOnlyRegularFilesWithinTheSizeLimit) {
     text.maxInputSize = 63;
     EXPECT_EQ(Codes(RunJob(text).items.at(0)), std::vector<DiagCode>{DiagCode::InputTooLarge});
 }
+#endif
 
+#ifndef _WIN32  // file size limits are POSIX
 TEST(Job, FailedWritesLeaveTheOldFileWholeAndNoTemporaryFile) {
     TempFolder folder;
     folder.Write("a.rsf", kRoboScript + std::string(4096, '\r'));
@@ -382,7 +391,9 @@ TEST(Job, FailedWritesLeaveTheOldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(folder.Read("a_QW7.rsf"), "older result");
     EXPECT_EQ(folder.EntryCount(), 2);
 }
+#endif
 
+#ifndef _WIN32  // 255-byte names pass MAX_PATH on Windows
 TEST(Job, LongestNamesCanBeWritten) {
     TempFolder folder;
     const std::string stem(247, 'n');  // the output's name is 255 bytes
@@ -395,6 +406,7 @@ TEST(Job, LongestNamesCanBeWritten) {
                                                        folder.Path() / (stem + ".rsf"), stem + "_QW7.rsf"));
     EXPECT_EQ(folder.EntryCount(), 2);
 }
+#endif
 
 TEST(Job, TextInputsGoToTheGivenFileOrIntoTheReport) {
     TempFolder folder;
