@@ -81,6 +81,22 @@ TEST(DecodeUtf8OrSjis, PrefersValidUtf8) {
     EXPECT_EQ(DecodeUtf8OrSjis("plain"), "plain");
 }
 
+TEST(RawByteCarriers, FromOutsideTextTheyAreUnmappableCharacters) {
+    // U+10FF0D, U+10FF00 and U+10FFFF in UTF-8 text: written as "?", never
+    // as the CR, NUL or FF bytes they carry for undecodable Shift_JIS.
+    const std::string text = "a\xF4\x8F\xBC\x8D" "b\xF4\x8F\xBC\x80" "c\xF4\x8F\xBF\xBF" "d\xF4\x8F\xBB\xBF";
+    std::string replaced = text;
+    ReplaceRawByteCarriers(replaced);
+    EXPECT_EQ(Utf8ToSjis(replaced), "a?b?c?d?");  // U+10FEFF is no carrier, and unmappable anyway
+    EXPECT_EQ(DecodeUtf8OrSjis(text), replaced);
+    // Undecodable Shift_JIS bytes still come back as themselves.
+    EXPECT_EQ(Utf8ToSjis(DecodeUtf8OrSjis("\x95\xe0\x80\xff")), "\x95\xe0\x80\xff");
+    // A cut or broken sequence is left alone.
+    std::string cut = "\xF4\x8F\xBC";
+    ReplaceRawByteCarriers(cut);
+    EXPECT_EQ(cut, "\xF4\x8F\xBC");
+}
+
 TEST(IsValidUtf8, RejectsBrokenSequences) {
     EXPECT_TRUE(IsValidUtf8("歩行 \xF0\x9F\x98\x80"));
     EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));          // overlong
