@@ -4,6 +4,7 @@
 // command-line program runs it (read the file, convert, write the result).
 
 #include "InputGenerator.h"
+#include "core/ConvOptions.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,10 @@ struct ConversionCase {
     // conversion wrote nothing, so a broken case cannot pass for fast.
     std::function<void(const std::filesystem::path& input, const std::filesystem::path& outDir)> run;
 };
+
+// The case of one kind's conversion (read the file, convert, write).
+ConversionCase KindCase(std::string name, std::string title, InputFormat format, ConvType kind,
+                        ConvOptions options);
 
 // Kinds 0, 1, 2 and 6.
 std::vector<ConversionCase> ScriptCases();

@@ -2,26 +2,30 @@
 #include "IcuRoundTrip.h"
 
 #include "core/FileIo.h"
-#include "script/ConvertDispatch.h"
-#include "script/Rs2PsClass.h"
+#include "core/Conversion.h"
+#include "core/KindTable.h"
 
 #include <stdexcept>
 
 namespace servoloom::bench {
 
-namespace {
-
-ConversionCase ScriptCase(std::string name, std::string title, InputFormat format, ConvType kind,
-                          ConvOptions options) {
+ConversionCase KindCase(std::string name, std::string title, InputFormat format, ConvType kind,
+                        ConvOptions options) {
+    // The kind's conversion as the job runs it: the file's bytes and name
+    // in, the converted bytes written.
     auto run = [kind, options](const std::filesystem::path& input, const std::filesystem::path& outDir) {
-        Rs2PsClass document = Rs2PsClass::FromFile(input, options);
-        const std::filesystem::path target = outDir / ("script-output" + std::to_string(static_cast<int>(kind)));
-        if (DoConvert(kind, document, target).empty()) throw std::runtime_error("conversion wrote nothing");
+        const std::optional<std::string> bytes = ReadFileBytes(input);
+        if (!bytes) throw std::runtime_error("cannot read " + input.string());
+        ConversionInput in;
+        in.bytes = *bytes;
+        in.sourceName = input.filename().string();
+        const ConversionResult result = RowOf(kind).convert(in, options);
+        const std::filesystem::path target = outDir / ("output" + std::to_string(static_cast<int>(kind)));
+        if (!result.ok() || result.output.empty() || !WriteFileAtomic(target, result.output))
+            throw std::runtime_error("conversion wrote nothing");
     };
     return ConversionCase{std::move(name), std::move(title), format, run};
 }
-
-}  // namespace
 
 std::vector<ConversionCase> ScriptCases() {
     using enum ConvType;
@@ -30,16 +34,16 @@ std::vector<ConversionCase> ScriptCases() {
     ConvOptions g6 = DefaultOptionsFor(ProgramSimulatorToRoboBasic);
     g6.mMoveGroup = 1;
     return {
-        ScriptCase("kind0", "0 roboScript -> Simulator", InputFormat::RoboScript, RoboScriptToProgramSimulator,
+        KindCase("kind0", "0 roboScript -> Simulator", InputFormat::RoboScript, RoboScriptToProgramSimulator,
                    DefaultOptionsFor(RoboScriptToProgramSimulator)),
-        ScriptCase("kind1", "1 Simulator -> roboScript", InputFormat::ProgramSimulator,
+        KindCase("kind1", "1 Simulator -> roboScript", InputFormat::ProgramSimulator,
                    ProgramSimulatorToRoboScript, DefaultOptionsFor(ProgramSimulatorToRoboScript)),
-        ScriptCase("kind2", "2 Simulator -> roboBASIC G24", InputFormat::ProgramSimulator,
+        KindCase("kind2", "2 Simulator -> roboBASIC G24", InputFormat::ProgramSimulator,
                    ProgramSimulatorToRoboBasic, DefaultOptionsFor(ProgramSimulatorToRoboBasic)),
-        ScriptCase("kind2g6", "2 Simulator -> roboBASIC G6", InputFormat::ProgramSimulator,
+        KindCase("kind2g6", "2 Simulator -> roboBASIC G6", InputFormat::ProgramSimulator,
                    ProgramSimulatorToRoboBasic, g6),
-        ScriptCase("kind6rs", "6 values, roboScript", InputFormat::RoboScript, ValuesOnly, withDelay),
-        ScriptCase("kind6ps", "6 values, Simulator", InputFormat::ProgramSimulator, ValuesOnly, withDelay),
+        KindCase("kind6rs", "6 values, roboScript", InputFormat::RoboScript, ValuesOnly, withDelay),
+        KindCase("kind6ps", "6 values, Simulator", InputFormat::ProgramSimulator, ValuesOnly, withDelay),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "motion/Motion.h"
+#include "robobasic/RoboBasicProgram.h"
 #include "simrobot/ClipEncoding.h"
 #include "simrobot/SimRobotMotionClass.h"
 
@@ -22,15 +23,13 @@ std::string Encoded(std::string text) {
     return Utf8ToSjis(text);
 }
 
-// The motion of a .srm input. Without ".srm" in its name a file holds no
-// motion (the window and the command line have always read it so); an
-// input without a name is read for what it holds.
-SimRobotMotionClass SrmMotion(const ConversionInput& input, std::vector<Diagnostic>& diagnostics) {
-    if (!input.sourceName.empty() && !ContainsNoCase(input.sourceName, ".srm")) {
-        diagnostics.push_back(MakeDiagnostic(DiagCode::NotSimRobotName, Severity::Warning));
-        return {};
-    }
-    return SimRobotMotionClass::FromSrmBytes(input.bytes);
+// Without ".srm" in its name a file holds no motion (the window and the
+// command line have always read it so); an input without a name is read
+// for what it holds.
+bool HoldsSrmMotion(const ConversionInput& input, std::vector<Diagnostic>& diagnostics) {
+    if (input.sourceName.empty() || ContainsNoCase(input.sourceName, ".srm")) return true;
+    diagnostics.push_back(MakeDiagnostic(DiagCode::NotSimRobotName, Severity::Warning));
+    return false;
 }
 
 }  // namespace
@@ -58,25 +57,31 @@ ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, co
 ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions&) {
     ConversionResult result;
     NameOutput(input, ".srm", ".txt");
-    SimRobotMotionClass motion = SrmMotion(input, result.diagnostics);
-    result.output = Encoded(motion.GetRoboBasicMotionData());
+    std::string clip;
+    if (HoldsSrmMotion(input, result.diagnostics)) SimRobotMotionClass::AppendSrmClip(input.bytes, clip);
+    result.output = Encoded(std::move(clip));
     return result;
 }
 
 ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const ConvOptions&) {
     ConversionResult result;
     const std::string outputName = NameOutput(input, ".srm", ".bas");
-    SimRobotMotionClass motion = SrmMotion(input, result.diagnostics);
-    const std::string clip = motion.GetRoboBasicMotionData();
-    motion = {};
+    const bool holdsMotion = HoldsSrmMotion(input, result.diagnostics);
     // The label comes from the source's name; input without a name takes
     // the output's.
     std::string sourceName = input.sourceName;
     if (sourceName.empty()) sourceName = RemoveFirstNoCase(outputName, ".bas") + ".srm";
-    if (RemoveFirstNoCase(sourceName, ".srm").empty()) {
-        result.diagnostics.push_back(MakeDiagnostic(DiagCode::NameNotALabel, Severity::Warning));
-    }
-    result.output = Encoded(SimRobotMotionClass::MakeRoboBasicProgram(sourceName, clip));
+    const std::string label = RemoveFirstNoCase(sourceName, ".srm");
+    if (label.empty()) result.diagnostics.push_back(MakeDiagnostic(DiagCode::NameNotALabel, Severity::Warning));
+    // The clip goes straight into the program: a copy of it would double
+    // the memory of a long motion.
+    const RoboBasicProgramFrame frame =
+        MakeRoboBasicProgramFrame(sourceName, kSimRobotDirectionRows, kSimRobotStandardPoseRows, label);
+    std::string program = frame.head;
+    if (holdsMotion) SimRobotMotionClass::AppendSrmClip(input.bytes, program);
+    program += frame.tail;
+    NormalizeLineEndsInPlace(program, kCRLF);
+    result.output = Encoded(std::move(program));
     return result;
 }
 

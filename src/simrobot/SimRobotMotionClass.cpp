@@ -25,19 +25,49 @@ SimRobotMotionClass SimRobotMotionClass::FromFileBytes(const std::filesystem::pa
     return FromSrmBytes(bytes);
 }
 
-SimRobotMotionClass SimRobotMotionClass::FromSrmBytes(std::string_view bytes) {
-    SimRobotMotionClass motion;
-    // Frame lines are ASCII; the bytes are taken as they are. Splitting at
-    // every CR and LF and skipping empty pieces reads any line end, as
-    // turning them all into CR LF first would, without copying the file.
-    motion.mMotion.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+namespace {
+
+// Calls `take` with each non-empty line of .srm bytes. Frame lines are
+// ASCII; the bytes are taken as they are. Splitting at every CR and LF and
+// skipping empty pieces reads any line end, as turning them all into CR LF
+// first would, without copying the file.
+template <typename Take>
+void ForEachSrmLine(std::string_view bytes, Take&& take) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-        if (end > start) motion.mMotion.emplace_back().SetSimRobotMotionData(bytes.substr(start, end - start));
+        if (end > start) take(bytes.substr(start, end - start));
         start = end + 1;
     }
+}
+
+std::size_t LineCount(std::string_view bytes) {
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+}
+
+}  // namespace
+
+SimRobotMotionClass SimRobotMotionClass::FromSrmBytes(std::string_view bytes) {
+    SimRobotMotionClass motion;
+    motion.mMotion.reserve(LineCount(bytes));
+    ForEachSrmLine(bytes, [&](std::string_view line) { motion.mMotion.emplace_back().SetSimRobotMotionData(line); });
     return motion;
+}
+
+void SimRobotMotionClass::AppendSrmClip(std::string_view bytes, std::string& clip) {
+    // A clip statement needs only the frame before it, so two frames are
+    // held instead of the motion: a frame takes some 200 bytes, a line as
+    // short as "F" two.
+    clip.reserve(clip.size() + LineCount(bytes) * 120);
+    SimRobotFrameClass frames[2];
+    std::size_t count = 0;
+    ForEachSrmLine(bytes, [&](std::string_view line) {
+        SimRobotFrameClass& frame = frames[count % 2];
+        frame = SimRobotFrameClass();
+        frame.SetSimRobotMotionData(line);
+        if (count > 0) clip += frame.GetRoboBasicMotionData(frames[(count - 1) % 2]);
+        ++count;
+    });
 }
 
 SimRobotMotionClass SimRobotMotionClass::FromText(std::string_view clipText) {

@@ -23,6 +23,9 @@ public:
 
     // The frames of .srm bytes: one frame per non-empty line, any line end.
     static SimRobotMotionClass FromSrmBytes(std::string_view bytes);
+    // Appends the roboBASIC clip of .srm bytes, as FromSrmBytes(bytes)
+    // .GetRoboBasicMotionData() gives it, read a frame at a time.
+    static void AppendSrmClip(std::string_view bytes, std::string& clip);
     // Text form: the motion of a roboBASIC clip, UTF-8 text. Always holds at
     // least the standing frame it starts from.
     static SimRobotMotionClass FromText(std::string_view clipText);
