@@ -4,6 +4,7 @@
 #include "core/PathText.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
+#include "robobasic/RoboBasicProgram.h"
 #include "script/ScriptHeaders.h"
 #include "script/StatementRules.h"
 
@@ -208,7 +209,8 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& na
         }
     });
     if (!ContainsNoCase(out, markedHeader + "'")) {
-        ReplaceFirstInPlace(out, markedHeader, markedHeader + "'" + mName + "\r");
+        // The name must not end its comment line and start statements.
+        ReplaceFirstInPlace(out, markedHeader, markedHeader + "'" + RoboBasicNameText(mName) + "\r");
     }
     return out;
 }
