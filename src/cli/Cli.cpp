@@ -117,6 +117,9 @@ std::vector<std::string> ParseCommandArguments(CLI::App& command, const std::vec
         }
     }
     std::reverse(head.begin(), head.end());  // CLI11 takes them last first
+    // CLI11 reads "/x" as an option on Windows by default; there it is a path
+    // (from the drive's root), as on Linux.
+    command.allow_windows_style_options(false);
     command.parse(head);
     return rest;
 }

@@ -78,12 +78,19 @@ struct Converters {
     }
 };
 
+#ifdef _WIN32
+// MinGW's emulated thread_local storage is freed before the destructors of
+// the thread's objects run, so a thread_local pair crashes the exit of every
+// thread that converted (a job's workers). There each use opens its own pair.
+Converters ThreadConverters() { return Converters(); }
+#else
 // One pair per thread, reset before each use: opening converters costs more
 // than converting a short script.
 Converters& ThreadConverters() {
     thread_local Converters converters;
     return converters;
 }
+#endif
 
 // Converts `pieces` as one text, appending to `out`, which the caller has
 // reserved: a result that grows by doubling would touch (and, for large
@@ -185,7 +192,7 @@ std::size_t TotalSize(std::initializer_list<std::string_view> pieces) {
 }  // namespace
 
 std::string SjisToUtf8(std::initializer_list<std::string_view> pieces) {
-    Converters& c = ThreadConverters();
+    auto&& c = ThreadConverters();
     std::string out;
     const std::size_t size = TotalSize(pieces);
     if (size == 0) return out;
@@ -206,7 +213,7 @@ std::string SjisToUtf8(std::initializer_list<std::string_view> pieces) {
 std::string SjisToUtf8(std::string_view sjis) { return SjisToUtf8({sjis}); }
 
 std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces) {
-    Converters& c = ThreadConverters();
+    auto&& c = ThreadConverters();
     std::string out;
     const std::size_t size = TotalSize(pieces);
     if (size == 0) return out;
@@ -246,7 +253,7 @@ std::string DecodeToUtf8(std::string_view bytes, const char* charset) {
     ConverterPtr from(ucnv_open(charset, &err));
     if (U_FAILURE(err)) return std::string(bytes);
     ucnv_setToUCallBack(from.get(), ToUnicodeKeepBytes, nullptr, nullptr, nullptr, &err);
-    Converters& c = ThreadConverters();
+    auto&& c = ThreadConverters();
     if (U_FAILURE(err) || !c.ok) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 2 + 16);

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -229,6 +231,16 @@ void InstallTemporaryFileCleanup() {
         std::signal(SIGXFSZ, SIG_IGN);
 #endif
     });
+}
+
+std::filesystem::path EnvironmentPath(const char* name) {
+#ifdef _WIN32
+    const std::wstring wide(name, name + std::strlen(name));  // the names are ASCII
+    const wchar_t* value = _wgetenv(wide.c_str());
+#else
+    const char* value = std::getenv(name);
+#endif
+    return value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
 }
 
 }  // namespace servoloom::sys

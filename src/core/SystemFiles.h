@@ -72,4 +72,9 @@ private:
 // ending the process.
 void InstallTemporaryFileCleanup();
 
+// An environment variable holding a path, or an empty path when it is unset.
+// On Windows it is read wide: the narrow environment is in the system code
+// page and loses characters outside it.
+std::filesystem::path EnvironmentPath(const char* name);
+
 }  // namespace servoloom::sys

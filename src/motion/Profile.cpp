@@ -1,5 +1,7 @@
 #include "motion/Profile.h"
 
+#include "core/PathText.h"
+#include "core/SystemFiles.h"
 #include "core/Text.h"
 #include "motion/MotionStatements.h"
 
@@ -145,23 +147,23 @@ std::string FormatProfile(const Profile& profile) {
 }
 
 std::optional<std::filesystem::path> DefaultProfilePath(const EnvironmentLookup& getenv) {
-    auto lookup = [&](const char* name) -> std::string {
-        const char* value = getenv ? getenv(name) : std::getenv(name);
-        return value == nullptr ? std::string() : std::string(value);
+    // A given lookup answers in UTF-8; the process's own environment is read
+    // by the system layer (wide on Windows).
+    auto lookup = [&](const char* name) -> std::filesystem::path {
+        if (!getenv) return sys::EnvironmentPath(name);
+        const char* value = getenv(name);
+        return value == nullptr ? std::filesystem::path() : PathFromUtf8(value);
     };
     std::filesystem::path folder;
 #ifdef _WIN32
-    const std::string appData = lookup("APPDATA");
-    if (appData.empty()) return std::nullopt;
-    folder = std::filesystem::path(appData);
+    folder = lookup("APPDATA");
+    if (folder.empty()) return std::nullopt;
 #else
-    const std::string config = lookup("XDG_CONFIG_HOME");
-    if (!config.empty()) {
-        folder = std::filesystem::path(config);
-    } else {
-        const std::string home = lookup("HOME");
+    folder = lookup("XDG_CONFIG_HOME");
+    if (folder.empty()) {
+        const std::filesystem::path home = lookup("HOME");
         if (home.empty()) return std::nullopt;
-        folder = std::filesystem::path(home) / ".config";
+        folder = home / ".config";
     }
 #endif
     return folder / "servoloom" / "profile.txt";

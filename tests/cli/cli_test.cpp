@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 #include "TempFolder.h"
+#include "core/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -74,10 +75,11 @@ TEST(Cli, FolderRunConvertsMatchingEntriesInByteOrder) {
     folder.Write("sub.rsf/inner.rsf", kRoboScript);
     const CliResult r = RunCliWith({"rs2ps", folder.Path().string()});
     EXPECT_EQ(r.status, 1);
-    const std::string dir = folder.Path().string() + "/";
-    EXPECT_EQ(r.out, dir + "a_QW7.rsf\n" + dir + "b_QW7.rsf\n" + dir + "c.bak_QW7.rsf\n");
-    EXPECT_NE(r.err.find(dir + "d_sim.rsf: not a roboScript script"), std::string::npos);
-    EXPECT_NE(r.err.find(dir + "sub.rsf: not a regular file"), std::string::npos);
+    // Printed as the program joins them: with the platform's separator.
+    auto in = [&](const char* name) { return servoloom::PathToUtf8(folder.Path() / name); };
+    EXPECT_EQ(r.out, in("a_QW7.rsf") + "\n" + in("b_QW7.rsf") + "\n" + in("c.bak_QW7.rsf") + "\n");
+    EXPECT_NE(r.err.find(in("d_sim.rsf") + ": not a roboScript script"), std::string::npos);
+    EXPECT_NE(r.err.find(in("sub.rsf") + ": not a regular file"), std::string::npos);
     EXPECT_FALSE(folder.Exists("sub.rsf/inner_QW7.rsf"));
     EXPECT_FALSE(folder.Exists("notes_QW7.rsf"));
 
@@ -114,8 +116,8 @@ TEST(Cli, UnwritableTargetIsReportedAndExitsOne) {
     const CliResult r = RunCliWith({"rs2ps", file.string(), "-o", (folder.Path() / "no" / "x.rsf").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("servoloom-cli: " + file.string() + ": not converted: " + folder.Path().string() +
-                         "/no/x.rsf cannot be written: "),
+    EXPECT_NE(r.err.find("servoloom-cli: " + file.string() + ": not converted: " +
+                         servoloom::PathToUtf8(folder.Path() / "no" / "x.rsf") + " cannot be written: "),
               std::string::npos);
 }
 
