@@ -142,40 +142,11 @@ WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_vie
     const fs::perms perms = replacing ? old.permissions() : (fs::perms::owner_read | fs::perms::owner_write |
                                                              fs::perms::group_read | fs::perms::group_write |
                                                              fs::perms::others_read | fs::perms::others_write);
+    // A new output is written the same way as a replaced one: a name the
+    // run reports as written never holds a partial file after a crash.
     fs::path temp;
     sys::NewFile file;
     std::optional<sys::TemporaryFileGuard> guard;
-    if (!replacing) {
-        // Nothing to keep: the file is made under its own name, exclusively
-        // (should one appear meanwhile, it is replaced the safe way below),
-        // and removed like a temporary file on any failure.
-        file = sys::CreateExclusive(target, perms, ec);
-        if (file.IsOpen()) {
-            // Registered once it is ours: a file of that name made by
-            // someone else meanwhile must never be removed.
-            guard.emplace(target);
-            bool ok = file.Write(bytes, ec);
-            std::error_code closeError;
-            if (!file.Close(closeError) && ok) {
-                ok = false;
-                ec = closeError;
-            }
-            if (ok) {
-                result.status = WriteStatus::Written;
-                return result;
-            }
-            result.reason = Reason(ec);
-            std::error_code ignored;
-            fs::remove(target, ignored);
-            return result;
-        }
-        if (ec != std::errc::file_exists) {
-            result.reason = Reason(ec);
-            return result;
-        }
-        return WriteFileSafely(target, bytes);  // a file appeared: replace it safely
-    }
-
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 8 && !file.IsOpen(); ++attempt) {
         temp = folder / TemporaryName();
@@ -189,15 +160,36 @@ WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_vie
         return result;
     }
     bool ok = file.Write(bytes, ec);
-    if (ok) file.TakeOwnerOf(target);
+    if (ok && replacing) file.TakeOwnerOf(target);
     if (ok) ok = file.FlushToDisk(ec);
     std::error_code closeError;
     if (!file.Close(closeError) && ok) {
         ok = false;
         ec = closeError;
     }
+    if (ok && !replacing) {
+        // An entry that appeared under the target's name meanwhile gets the
+        // checks a replaced file gets.
+        const fs::file_status now = fs::symlink_status(target, ec);
+        if (now.type() != fs::file_type::not_found && !ec) {
+            if (!fs::is_regular_file(now)) {
+                result.status = WriteStatus::NotRegularFile;
+                ok = false;
+            } else if (!sys::MayWrite(target)) {
+                result.status = WriteStatus::ReadOnly;
+                ok = false;
+            }
+            if (!ok) {
+                std::error_code ignored;
+                fs::remove(temp, ignored);
+                return result;
+            }
+        }
+        ec.clear();
+    }
     if (ok) {
-        fs::permissions(temp, old.permissions(), ec);  // the mask may have narrowed them
+        // The mask may have narrowed a replaced file's bits.
+        if (replacing) fs::permissions(temp, old.permissions(), ec);
         fs::rename(temp, target, ec);
         ok = !ec;
     }

@@ -56,17 +56,18 @@ struct WriteResult {
     bool ok() const { return status == WriteStatus::Written; }
 };
 
-// Writes `bytes` to `target`, all or nothing. An existing file is replaced
-// through a temporary file created exclusively in its folder (with the
-// replaced file's permission bits and owner from its first byte), written,
-// flushed to disk and renamed over it; on any failure the temporary file is
-// removed and the old file is left whole. A new file has nothing to keep:
-// it is created exclusively under its own name and removed on any failure
-// (a folder run of new files then costs no more than copying them). The
-// temporary file's name is short and holds no ".rsf", so any name the file
-// system accepts can be a target and no folder run takes a leftover for a
-// script. Files being written are removed when the process is ended by a
-// signal (sys::InstallTemporaryFileCleanup).
+// Writes `bytes` to `target`, all or nothing: always through a temporary
+// file created exclusively in the target's folder, written, flushed to disk
+// and renamed over the target, so a name reported as written never holds a
+// partial file, also after a crash or power loss. A replaced file's
+// permission bits and owner are the temporary file's from its first byte;
+// an entry that is not a regular file, or a read-only file, is never
+// replaced (also one that appears under the name while a new file is
+// written). On any failure the temporary file is removed and the old file
+// is left whole. The temporary file's name is short and holds no ".rsf", so
+// any name the file system accepts can be a target and no folder run takes
+// a leftover for a script. Files being written are removed when the process
+// is ended by a signal (sys::InstallTemporaryFileCleanup).
 WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_view bytes);
 
 // WriteFileSafely, reporting only success.

@@ -8,6 +8,7 @@
 
 #ifndef _WIN32
 #include "FileSizeLimit.h"
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,6 +156,35 @@ TEST(FileIo, TemporaryFilesHaveShortNamesWithoutTheScriptMarker) {
     EXPECT_EQ(folder.Read(file.filename().string()), "replaced");
     EXPECT_EQ(folder.EntryCount(), 1);
     EXPECT_EQ(kTemporaryPrefix.find(".rsf"), std::string_view::npos);
+}
+#endif
+
+// A process killed in the middle of writing a new output (here by the file
+// size limit's signal, which no handler catches) leaves no partial file
+// under the output's name: only an unfinished temporary file.
+#ifndef _WIN32  // fork and file size limits are POSIX
+TEST(FileIo, ACrashWhileWritingANewFileLeavesNothingUnderItsName) {
+    TempFolder folder;
+    const auto file = folder.Path() / "new.rsf";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 4;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        WriteFileSafely(file, "more than four bytes");
+        ::_exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+    EXPECT_EQ(folder.EntryCount(), 1);  // the temporary file nobody could remove
 }
 #endif
 
