@@ -1,12 +1,15 @@
 #include "app/App.h"
 #include "app/StartOptions.h"
 #include "core/BuildInfo.h"
+#include "core/SystemFiles.h"
 
 #include <QApplication>
 #include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    // An interrupted run must not leave its temporary files behind.
+    servoloom::sys::InstallTemporaryFileCleanup();
     QApplication application(argc, argv);
     const servoloom::StartOptions options = servoloom::ParseStartOptions(QApplication::arguments());
     if (!options.error.isEmpty()) {
