@@ -66,7 +66,7 @@ std::string Help(const std::vector<CommandRow>& commands) {
          "\n"
          "Options (after KIND, anywhere among the inputs; \"--\" ends them;\n"
          "--opt=value works too; the last of repeated options wins):\n";
-    for (const OptionSpec& option : ConversionOptions()) {
+    for (const ConversionOption& option : ConversionOptions()) {
         std::string names(option.names);
         std::replace(names.begin(), names.end(), ',', ' ');
         if (!option.value.empty()) names += " " + std::string(option.value);

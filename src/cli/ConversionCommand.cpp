@@ -25,7 +25,7 @@ enum Opt : std::size_t {
     kDelayRatio, kMaxInputSize, kOptionCount,
 };
 
-constexpr std::array<OptionSpec, kOptionCount> kOptions{{
+constexpr std::array<ConversionOption, kOptionCount> kOptions{{
     {"-o,--output", "FILE", "destination of the conversion (one INPUT only); \"-\" is standard output"},
     {"--speed", "", "recompute SPEED values (default on)"},
     {"--no-speed", "", "keep SPEED values"},
@@ -66,12 +66,12 @@ struct ParsedOptions {
 
 void AddOptions(CLI::App& command, ParsedOptions& parsed) {
     for (std::size_t i = 0; i < kOptionCount; ++i) {
-        const OptionSpec& spec = kOptions[i];
-        if (spec.value.empty()) {
-            parsed.options[i] = command.add_flag(std::string(spec.names))->description(std::string(spec.help));
+        const ConversionOption& option = kOptions[i];
+        if (option.value.empty()) {
+            parsed.options[i] = command.add_flag(std::string(option.names))->description(std::string(option.help));
         } else {
-            parsed.options[i] = command.add_option(std::string(spec.names), parsed.values[i], std::string(spec.help))
-                                    ->type_name(std::string(spec.value))
+            parsed.options[i] = command.add_option(std::string(option.names), parsed.values[i], std::string(option.help))
+                                    ->type_name(std::string(option.value))
                                     ->expected(1)
                                     ->allow_extra_args(false)
                                     ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -244,7 +244,7 @@ private:
 
 }  // namespace
 
-std::span<const OptionSpec> ConversionOptions() { return kOptions; }
+std::span<const ConversionOption> ConversionOptions() { return kOptions; }
 
 std::string KindSummary(const KindRow& row) {
     std::string text(row.cliWord);

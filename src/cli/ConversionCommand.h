@@ -19,12 +19,12 @@ namespace servoloom::cli {
 
 // The options every conversion command takes; --help and the manual page
 // list these.
-struct OptionSpec {
+struct ConversionOption {
     std::string_view names;  // CLI11's name list: "-o,--output"
     std::string_view value;  // the value's name, empty for a flag
     std::string_view help;
 };
-std::span<const OptionSpec> ConversionOptions();
+std::span<const ConversionOption> ConversionOptions();
 
 // The kind's line of --help, without its word and digit.
 std::string KindSummary(const KindRow& row);

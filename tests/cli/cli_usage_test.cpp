@@ -136,7 +136,7 @@ TEST(CliUsage, HelpAndManualPageFollowTheTables) {
                   std::string::npos)
             << row.cliWord;
     }
-    for (const cli::OptionSpec& option : cli::ConversionOptions()) {
+    for (const cli::ConversionOption& option : cli::ConversionOptions()) {
         std::string names(option.names);
         const std::string longName = names.substr(names.find("--"));
         EXPECT_NE(help.out.find(longName), std::string::npos) << longName;
