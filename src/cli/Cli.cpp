@@ -83,6 +83,33 @@ std::string Help(const std::vector<CommandRow>& commands) {
     return s.str();
 }
 
+// The parser of a command besides the conversion kinds, named as the user
+// calls it so its help and usage read as a command line.
+void SetUpCommand(CLI::App& app, const CommandRow& row) {
+    app.name("servoloom-cli " + row.word);
+    app.description(row.summary);
+    app.set_help_flag();
+    row.setup(app);
+}
+
+std::string CommandHelp(const CommandRow& row) {
+    CLI::App app;
+    SetUpCommand(app, row);
+    return app.help() + "\n  --help  this text\n";
+}
+
+// The usage line of CLI11's help, in the program's own form.
+std::string CommandUsage(const CommandRow& row) {
+    const std::string help = CommandHelp(row);
+    std::string usage = "usage: servoloom-cli " + row.word + " [options]\n";
+    const std::size_t at = help.find("Usage: ");
+    if (at != std::string::npos) {
+        const std::size_t end = help.find('\n', at);
+        usage = "usage: " + help.substr(at + 7, end == std::string::npos ? std::string::npos : end - at - 7) + "\n";
+    }
+    return usage + "Try 'servoloom-cli " + row.word + " --help' for more information.\n";
+}
+
 // Whether "--" after `previous` is that option's value rather than the end
 // of the options.
 bool TakesValue(CLI::App& command, const std::string& previous) {
@@ -126,10 +153,15 @@ std::vector<std::string> ParseCommandArguments(CLI::App& command, const std::vec
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     std::vector<CommandRow> commands = AllCommands();
+    // A command besides the kinds has its own help and usage.
+    const CommandRow* extra = nullptr;
+    for (std::size_t i = Kinds().size(); i < commands.size() && !args.empty(); ++i) {
+        if (commands[i].word == args.front()) extra = &commands[i];
+    }
     for (const std::string& arg : args) {
         if (arg == "--") break;
         if (arg == "--help") {
-            out << Help(commands);
+            out << (extra ? CommandHelp(*extra) : Help(commands));
             return kExitOk;
         }
         if (arg == "--version") {
@@ -155,14 +187,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         if (!command) throw CLI::ValidationError("unknown conversion kind '" + word + "'");
 
-        CLI::App app(command->word);
-        app.set_help_flag();
-        command->setup(app);
+        CLI::App app;
+        SetUpCommand(app, *command);
         const std::vector<std::string> rest =
             ParseCommandArguments(app, std::vector<std::string>(args.begin() + 1, args.end()));
         return command->run(CommandIo{rest, in, out, err});
     } catch (const CLI::ParseError& e) {
-        err << "servoloom-cli: " << e.what() << '\n' << Usage();
+        err << "servoloom-cli: " << e.what() << '\n' << (extra ? CommandUsage(*extra) : Usage());
         return kExitUsage;
     }
 }

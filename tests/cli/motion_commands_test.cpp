@@ -1,3 +1,4 @@
+#include "cli/Commands.h"
 #include "cli/MotionCommands.h"
 
 #include "CliRunner.h"
@@ -164,6 +165,28 @@ TEST(MotionCommandLine, HelpAndManualPageListTheCommandsAndTheirOptions) {
         std::string roff;
         for (const char* c = option; *c != 0; ++c) roff += *c == '-' ? std::string("\\-") : std::string(1, *c);
         EXPECT_TRUE(Has(manual, roff)) << option;
+    }
+}
+
+// Every command besides the kinds answers --help and a usage error with
+// its own usage and options, not the conversion kinds'.
+TEST(MotionCommandLine, EachCommandHasItsOwnHelpAndUsage) {
+    for (const CommandRow& row : ExtraCommands()) {
+        CLI::App app;
+        row.setup(app);
+        const CliResult help = RunCliWith({row.word, "--help"});
+        EXPECT_EQ(help.status, 0) << row.word;
+        EXPECT_TRUE(Has(help.out, "servoloom-cli " + row.word)) << help.out;
+        EXPECT_FALSE(Has(help.out, "KIND")) << help.out;
+        for (const CLI::Option* option : app.get_options()) {
+            for (const std::string& name : option->get_lnames()) EXPECT_TRUE(Has(help.out, "--" + name)) << help.out;
+        }
+        const CliResult wrong = RunCliWith({row.word, "--no-such-option", "x"});
+        EXPECT_EQ(wrong.status, 2) << row.word;
+        EXPECT_EQ(wrong.out, "");
+        EXPECT_TRUE(Has(wrong.err, "usage: servoloom-cli " + row.word)) << wrong.err;
+        EXPECT_TRUE(Has(wrong.err, "servoloom-cli " + row.word + " --help")) << wrong.err;
+        EXPECT_FALSE(Has(wrong.err, "KIND")) << wrong.err;
     }
 }
 
