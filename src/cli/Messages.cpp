@@ -1,5 +1,7 @@
 #include "cli/Messages.h"
 
+#include "cli/MotionWording.h"
+
 #include "core/PathText.h"
 
 namespace servoloom::cli {
@@ -28,15 +30,17 @@ std::string Reason(const Diagnostic& d) {
     case DiagCode::FolderUnreadable: return "the folder cannot be listed: " + d.detail;
     case DiagCode::FolderEmpty: return "no entry whose name contains \".rsf\": nothing to convert";
     case DiagCode::Cancelled: return "not converted: the run was stopped";
-    case DiagCode::SpeedFromVariable: return "SPEED given by a variable is read as 0";
-    case DiagCode::MoveValueCount: return "MOVE with " + d.detail + " values (found/expected)";
-    case DiagCode::ControlFlowIgnored: return "GOSUB, RETURN, FOR and labels are ignored";
-    case DiagCode::DelayBelowOneFrame: return "a DELAY shorter than one frame vanishes";
-    case DiagCode::SpeedAboveFifteen: return "SPEED " + d.detail + " is above 15";
-    case DiagCode::NameNotALabel: return "the file name cannot be a roboBASIC label";
-    case DiagCode::StatementNotPlaced: return "a statement that no motion frame holds is left out";
-    case DiagCode::ProfileLineMalformed: return "a profile line that is not understood: " + d.detail;
-    case DiagCode::ProfileKeyUnknown: return "an unknown profile key: " + d.detail;
+    // A motion reader's warnings read as in the motion commands.
+    case DiagCode::SpeedFromVariable:
+    case DiagCode::MoveValueCount:
+    case DiagCode::ControlFlowIgnored:
+    case DiagCode::DelayBelowOneFrame:
+    case DiagCode::SpeedAboveFifteen:
+    case DiagCode::NameNotALabel:
+    case DiagCode::StatementNotPlaced:
+    case DiagCode::ProfileLineMalformed:
+    case DiagCode::ProfileKeyUnknown:
+        return MotionWarningText(d).value_or("not converted");
     // Those that name the target are worded by Describe.
     case DiagCode::CannotWrite:
     case DiagCode::TargetIsInput:

@@ -1,5 +1,7 @@
 #include "cli/MotionCommands.h"
 
+#include "cli/MotionWording.h"
+
 #include "core/FileIo.h"
 #include "core/Job.h"
 #include "core/PathText.h"
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <iterator>
 #include <ostream>
 #include <system_error>
@@ -27,29 +30,8 @@ constexpr int kTrouble = 2;
 // ---- wording -------------------------------------------------------------
 
 std::string Explain(const Diagnostic& d) {
-    switch (d.code) {
-    case DiagCode::EmptyText: return "the file is empty";
-    case DiagCode::SpeedFromVariable:
-        return "SPEED given by a variable (" + d.detail + ") is read as 0, the slowest speed";
-    case DiagCode::MoveValueCount: {
-        const std::size_t slash = d.detail.find('/');
-        const std::string found = d.detail.substr(0, slash);
-        const std::string expected = slash == std::string::npos ? std::string() : d.detail.substr(slash + 1);
-        return "MOVE row with " + found + " values where it has " + expected +
-               " channels: every later channel may be shifted";
-    }
-    case DiagCode::ControlFlowIgnored:
-        return d.detail + ": GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order";
-    case DiagCode::DelayBelowOneFrame: return "DELAY " + d.detail + " is shorter than one frame and vanishes";
-    case DiagCode::SpeedAboveFifteen: return "SPEED " + d.detail + " is above 15";
-    case DiagCode::NameNotALabel:
-        return "the file name makes the roboBASIC label \"" + d.detail +
-               "\", which is no valid label (a letter, then letters, digits and _)";
-    case DiagCode::StatementNotPlaced: return "\"" + d.detail + "\" is not part of the motion: it is skipped";
-    case DiagCode::ProfileLineMalformed: return "profile line not understood (" + d.detail + "): it is ignored";
-    case DiagCode::ProfileKeyUnknown: return "unknown profile key \"" + d.detail + "\": it is ignored";
-    default: break;
-    }
+    if (d.code == DiagCode::EmptyText) return "the file is empty";
+    if (std::optional<std::string> text = MotionWarningText(d)) return *text;
     return "cannot be read as a motion";
 }
 

@@ -226,6 +226,19 @@ TEST(MotionCommandLine, OperandsOptionsAndUsageErrors) {
     EXPECT_TRUE(Has(piped.err, "-:1: warning: MOVE row with 1 values where it has 24")) << piped.err;
 }
 
+// A clip converted by kind 3 warns in the words of the motion commands.
+TEST(MotionCommandLine, ConversionsWarnInTheWordsOfTheMotionCommands) {
+    const std::string clip = Example("wave_clip.txt");
+    const CliResult info = RunCliWith({"info", clip});
+    const CliResult converted = RunCliWith({"clip2srm", "-o", "-", clip});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    for (const std::string& text : {std::string("warning: wave: GOSUB, RETURN, FOR and labels are not followed"),
+                                    std::string("warning: MOVE row with 3 values where it has 6 channels")}) {
+        EXPECT_TRUE(Has(info.err, text)) << info.err;
+        EXPECT_TRUE(Has(converted.err, text)) << converted.err;
+    }
+}
+
 TEST(MotionCommandLine, ARoundTripThroughBothDialectsComesBack) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "servoloom_motion_round_trip";
     std::filesystem::remove_all(dir);
