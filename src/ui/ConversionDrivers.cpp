@@ -133,7 +133,7 @@ void ConversionDrivers::ReportOne(const KindRow& row, const JobReport& report) {
             // The clip is the message: nothing is shown.
             mClipboard.SetText(SjisToUtf8(item.output));
         } else if (item.written) {
-            mMessages.ShowMessage(ReportText::Completion(*item.written));
+            mMessages.ShowMessage(ReportText::Completion(*item.written, item.diagnostics));
         }
     }
     if (report.cancelled) mMessages.ShowMessage(QCoreApplication::translate("servoloom::ConversionDrivers", "中止しました..."));

@@ -94,8 +94,55 @@ QString ReportText::RunFailure(const JobReport& report) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString ReportText::Completion(const std::filesystem::path& written) {
-    return tr("完成！ %1というファイル名で保存しました...").arg(QString::fromStdString(FileNameText(written)));
+QString ReportText::Completion(const std::filesystem::path& written, const std::vector<Diagnostic>& diagnostics) {
+    QStringList lines;
+    lines << tr("完成！ %1というファイル名で保存しました...").arg(QString::fromStdString(FileNameText(written)));
+    QStringList warnings;
+    for (const Diagnostic& d : diagnostics) {
+        if (d.severity != Severity::Warning) continue;
+        const QString text = Warning(d);
+        if (text.isEmpty()) continue;
+        warnings << (d.line > 0 ? tr("%1行目: %2").arg(d.line).arg(text) : text);
+    }
+    if (!warnings.isEmpty()) {
+        lines << QString() << tr("次の点に注意してください:");
+        lines << warnings;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ReportText::Warning(const Diagnostic& d) {
+    const QString detail = Detail(d);
+    switch (d.code) {
+    case DiagCode::SpeedFromVariable:
+        return detail.isEmpty() ? tr("変数で指定したSPEEDは0（いちばん遅い速さ）として読みました...")
+                                : tr("変数で指定したSPEED（%1）は0（いちばん遅い速さ）として読みました...").arg(detail);
+    case DiagCode::MoveValueCount: {
+        const qsizetype slash = detail.indexOf(QLatin1Char('/'));
+        if (slash < 0) return tr("MOVEの値の数がチャンネルの数と違います。後ろのチャンネルがずれているかもしれません...");
+        return tr("MOVEの値が%1個あります（チャンネルは%2個）。後ろのチャンネルがずれているかもしれません...")
+            .arg(detail.left(slash), detail.mid(slash + 1));
+    }
+    case DiagCode::ControlFlowIgnored:
+        return detail.isEmpty()
+                   ? tr("GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました...")
+                   : tr("%1: GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました...").arg(detail);
+    case DiagCode::DelayBelowOneFrame:
+        return detail.isEmpty() ? tr("1フレームより短いDELAYは消えます...")
+                                : tr("DELAY %1 は1フレームより短いので消えます...").arg(detail);
+    case DiagCode::SpeedAboveFifteen:
+        return detail.isEmpty() ? tr("15を超えるSPEEDがあります...") : tr("SPEED %1 は15を超えています...").arg(detail);
+    case DiagCode::NameNotALabel:
+        return detail.isEmpty() ? tr("ファイル名がroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...")
+                                : tr("ファイル名から作ったラベル「%1」はroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...")
+                                      .arg(detail);
+    case DiagCode::StatementNotPlaced:
+        return detail.isEmpty() ? tr("モーションに含まれない命令を飛ばしました...")
+                                : tr("「%1」はモーションに含まれないので飛ばしました...").arg(detail);
+    default:
+        break;
+    }
+    return QString();
 }
 
 QString ReportText::FolderSummary(const JobReport& report) {

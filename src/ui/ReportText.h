@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace servoloom {
 
@@ -29,8 +30,12 @@ public:
     // A run that stopped before its inputs (a folder that cannot be read,
     // an empty one, ...): each reason, naming the folder.
     static QString RunFailure(const JobReport& report);
-    // "Done! Saved as NAME."
-    static QString Completion(const std::filesystem::path& written);
+    // "Done! Saved as NAME.", then each warning of the conversion on a
+    // line of its own, with its line number.
+    static QString Completion(const std::filesystem::path& written, const std::vector<Diagnostic>& diagnostics = {});
+    // A warning of a conversion (something the output may not do as the
+    // input meant), one sentence; empty for a diagnostic that is no warning.
+    static QString Warning(const Diagnostic& diagnostic);
     // The closing message of a folder run: how many files were converted
     // and which failed, with their reasons; a run that converted nothing
     // says so first.

@@ -430,6 +430,37 @@ private slots:
         QCOMPARE(cancelled.folder.EntryCount(), 0);
     }
 
+    // Kind 3: what the written motion may not do as the clip meant is
+    // listed under the completion message, each warning with its line.
+    void clipWarningsFollowTheCompletionMessage() {
+        Rig rig(3);
+        rig.clipboard.text =
+            "SPEED 5\r\n"
+            "MOVE G6A, 100, 76, 145, 93, 100, 100\r\n"
+            "SPEED S\r\n"
+            "MOVE G6A, 100, 76\r\n"
+            "GOSUB wave\r\n"
+            "DELAY 1\r\n"
+            "SPEED 20\r\n"
+            "MOVE G6A, 100, 76, 145, 93, 100, 100\r\n";
+        rig.choosers.saveAnswers.push_back(rig.folder.Path() / "motion.srm");
+        rig.drivers.ClipConvPB_Action();
+        QVERIFY(rig.folder.Exists("motion.srm"));
+        QCOMPARE(rig.messages.beeps, 0);
+        const QStringList expected{
+            Completion(QStringLiteral("motion.srm")),
+            QString(),
+            QStringLiteral("次の点に注意してください:"),
+            QStringLiteral("3行目: 変数で指定したSPEED（S）は0（いちばん遅い速さ）として読みました..."),
+            QStringLiteral("4行目: MOVEの値が2個あります（チャンネルは6個）。後ろのチャンネルがずれているかもしれません..."),
+            QStringLiteral("5行目: GOSUB: GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました..."),
+            QStringLiteral("6行目: DELAY 1 は1フレームより短いので消えます..."),
+            QStringLiteral("7行目: SPEED 20 は15を超えています..."),
+        };
+        QCOMPARE(rig.messages.messages.size(), 1);
+        QCOMPARE(rig.messages.messages[0].split(QLatin1Char('\n')), expected);
+    }
+
     void emptyClipboardOnlyBeeps() {
         Rig rig(3);
         rig.drivers.ClipConvPB_Action();

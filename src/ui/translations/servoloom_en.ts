@@ -401,6 +401,70 @@
 <context>
     <name>servoloom::ReportText</name>
     <message>
+        <source>%1行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>次の点に注意してください:</source>
+        <translation>Please note:</translation>
+    </message>
+    <message>
+        <source>変数で指定したSPEEDは0（いちばん遅い速さ）として読みました...</source>
+        <translation>SPEED given by a variable is read as 0, the slowest speed.</translation>
+    </message>
+    <message>
+        <source>変数で指定したSPEED（%1）は0（いちばん遅い速さ）として読みました...</source>
+        <translation>SPEED given by a variable (%1) is read as 0, the slowest speed.</translation>
+    </message>
+    <message>
+        <source>MOVEの値の数がチャンネルの数と違います。後ろのチャンネルがずれているかもしれません...</source>
+        <translation>A MOVE row has another number of values than channels: every later channel may be shifted.</translation>
+    </message>
+    <message>
+        <source>MOVEの値が%1個あります（チャンネルは%2個）。後ろのチャンネルがずれているかもしれません...</source>
+        <translation>MOVE row with %1 values where it has %2 channels: every later channel may be shifted.</translation>
+    </message>
+    <message>
+        <source>GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました...</source>
+        <translation>GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order.</translation>
+    </message>
+    <message>
+        <source>%1: GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました...</source>
+        <translation>%1: GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order.</translation>
+    </message>
+    <message>
+        <source>1フレームより短いDELAYは消えます...</source>
+        <translation>A DELAY shorter than one frame vanishes.</translation>
+    </message>
+    <message>
+        <source>DELAY %1 は1フレームより短いので消えます...</source>
+        <translation>DELAY %1 is shorter than one frame and vanishes.</translation>
+    </message>
+    <message>
+        <source>15を超えるSPEEDがあります...</source>
+        <translation>A SPEED is above 15.</translation>
+    </message>
+    <message>
+        <source>SPEED %1 は15を超えています...</source>
+        <translation>SPEED %1 is above 15.</translation>
+    </message>
+    <message>
+        <source>ファイル名がroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...</source>
+        <translation>The file name makes no valid roboBASIC label (a letter, then letters, digits and _).</translation>
+    </message>
+    <message>
+        <source>ファイル名から作ったラベル「%1」はroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...</source>
+        <translation>The file name makes the roboBASIC label &quot;%1&quot;, which is no valid label (a letter, then letters, digits and _).</translation>
+    </message>
+    <message>
+        <source>モーションに含まれない命令を飛ばしました...</source>
+        <translation>A statement that is not part of the motion is skipped.</translation>
+    </message>
+    <message>
+        <source>「%1」はモーションに含まれないので飛ばしました...</source>
+        <translation>&quot;%1&quot; is not part of the motion: it is skipped.</translation>
+    </message>
+    <message>
         <source>roboScriptのファイルでないかもしれません....</source>
         <translation>This does not look like a roboScript file.</translation>
     </message>
