@@ -299,7 +299,9 @@ private:
     void Report(std::size_t index) {
         Work& work = mWork[index];
         JobItem item;
-        item.input = std::move(work.label);
+        // Copied, not moved: a later item planned after this one is
+        // reported still names it (its output collides with this one's).
+        item.input = work.label;
         item.target = std::move(work.target);
         if (work.written) item.written = item.target;
         item.diagnostics = std::move(work.diagnostics);

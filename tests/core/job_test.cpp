@@ -298,6 +298,44 @@ TEST(Job, NeverOverwritesInputsOrEarlierOutputs) {
     }
 }
 
+// A failure that names an earlier input names it also when that input was
+// reported before the later one was planned: here a hundred inputs lie
+// between them, more than a run converts ahead of what it has reported.
+TEST(Job, AFailureNamesAnInputReportedLongBefore) {
+    struct Case {
+        const char* name;
+        ConvType kind;
+        std::pair<std::string, std::string> first;
+        std::pair<std::string, std::string> last;
+        DiagCode code;
+    };
+    const Case cases[] = {
+        {"collision", ConvType::RoboScriptToProgramSimulator, {"a.bak.rsf", kRoboScript}, {"a.rsf.bak", kRoboScript},
+         DiagCode::OutputCollision},
+        {"target is an input", ConvType::ValuesOnly, {"x_QW7.rsf", kRoboScript}, {"x.rsf", kSimulator},
+         DiagCode::TargetIsInput},
+    };
+    for (const Case& c : cases) {
+        for (const unsigned threads : {1u, 8u}) {
+            TempFolder folder;
+            std::vector<fs::path> inputs{folder.Write(c.first.first, c.first.second)};
+            for (int i = 0; i < 100; ++i) {
+                inputs.push_back(folder.Write("f" + std::to_string(i) + ".rsf", c.first.second));
+            }
+            inputs.push_back(folder.Write(c.last.first, c.last.second));
+            JobRequest request = Request(c.kind, inputs);
+            request.threads = threads;
+            const JobReport report = RunJob(request);
+            ASSERT_EQ(report.items.size(), 102u) << c.name;
+            const JobItem& last = report.items.back();
+            EXPECT_FALSE(last.converted) << c.name;
+            ASSERT_EQ(Codes(last), std::vector<DiagCode>{c.code}) << c.name;
+            EXPECT_EQ(last.diagnostics[0].detail, PathToUtf8(inputs.front())) << c.name << " threads " << threads;
+            EXPECT_EQ(report.items.front().input, PathToUtf8(inputs.front())) << c.name;
+        }
+    }
+}
+
 #ifndef _WIN32  // links, FIFOs and file modes are POSIX
 TEST(Job, NeverReplacesWhatIsNotAPlainWritableFile) {
     TempFolder folder;
