@@ -61,9 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(folder, ec);
     fs::create_directories(folder);
     std::map<fs::path, std::string> inputs;  // every file made, with its bytes
+    std::set<std::string> made;               // their names as the file system tells them apart
     for (std::size_t i = 0; i < names.size(); ++i) {
         const fs::path file = folder / names[i];
-        if (inputs.count(file)) continue;
+        std::string key = names[i];
+#ifdef _WIN32
+        // Names that differ only in letter case are one file here.
+        for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+#endif
+        if (!made.insert(key).second) continue;
         std::string bytes = (i % 2 == 0 ? kRoboScript : kSimulator) + "'" + std::to_string(i) + "\r";
         if (!WriteFileAtomic(file, bytes)) continue;
         inputs[file] = std::move(bytes);

@@ -250,9 +250,12 @@ TEST(Job, NeverOverwritesInputsOrEarlierOutputs) {
         {"output is a named input", ConvType::ValuesOnly,
          {{"x.rsf", kSimulator}, {"x_QW7.rsf", kRoboScript}}, {"x.rsf", "x_QW7.rsf"}, std::nullopt,
          {DiagCode::TargetIsInput, std::nullopt}, {{"x_QW7_rs.rsf", "x_QW7.rsf"}}, "x_QW7.rsf"},
+#ifndef _WIN32
+        // Names that differ only in letter case are one file on Windows.
         {"two inputs, one output", ConvType::RoboScriptToProgramSimulator,
          {{"walk.RSF", kRoboScript}, {"walk.rsf", kRoboScript + "'2\r"}}, {""}, std::nullopt,
          {std::nullopt, DiagCode::OutputCollision}, {{"walk_QW7.rsf", "walk.RSF"}}, "walk.RSF"},
+#endif
         {"a.rsf.bak and a.bak.rsf", ConvType::RoboScriptToProgramSimulator,
          {{"a.rsf.bak", kRoboScript}, {"a.bak.rsf", kRoboScript + "'2\r"}}, {""}, std::nullopt,
          {std::nullopt, DiagCode::OutputCollision}, {{"a.bak_QW7.rsf", "a.bak.rsf"}}, "a.bak.rsf"},
