@@ -66,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const fs::path file = folder / names[i];
         std::string key = names[i];
 #ifdef _WIN32
-        // Names that differ only in letter case are one file here.
+        // Names that differ only in letter case or trailing dots are one file here.
         for (char& c : key) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        while (key.size() > 1 && key.back() == '.') key.pop_back();
 #endif
         if (!made.insert(key).second) continue;
         std::string bytes = (i % 2 == 0 ? kRoboScript : kSimulator) + "'" + std::to_string(i) + "\r";

@@ -64,9 +64,11 @@ public:
         key += '/';
         key += PathToUtf8(absolute.filename());
 #ifdef _WIN32
+        // Windows ignores letter case and a name's trailing dots and blanks.
         for (char& c : key) {
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         }
+        while (key.size() > 1 && (key.back() == '.' || key.back() == ' ') && key[key.size() - 2] != '/') key.pop_back();
 #endif
         return key;
     }
