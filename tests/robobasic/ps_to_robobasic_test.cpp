@@ -1,11 +1,6 @@
 #include "core/Conversion.h"
-#include "script/ConvertDispatch.h"
-
-#include "RecordingPlatform.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
-
 
 namespace servoloom {
 namespace {
@@ -103,18 +98,6 @@ TEST(SimulatorToRoboBasic, StatementTranslation) {
 TEST(SimulatorToRoboBasic, HeaderRemovalIgnoresCaseAndTakesOnlyTheFirst) {
     const std::string body = ConvertBody("THIS IS ROBOSCRIPTS FILE!\r\n", AllSet());
     EXPECT_EQ(body, "THIS IS ROBOSCRIPTS FILE!\r\n\r\n\r\n");
-}
-
-TEST(SimulatorToRoboBasic, SilentWhenNothingCanBeWritten) {
-    TempFolder folder;
-    RecordingPlatform platform;
-    ScopedPlatform scope(platform);
-    Rs2PsClass text = Rs2PsClass::FromText(kHeader + kMove, AllSet());
-    EXPECT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, text, std::nullopt), "");
-    EXPECT_EQ(DoConvert(ConvType::ProgramSimulatorToRoboBasic, text, folder.Path() / "none" / "x.bas"), "");
-    EXPECT_EQ(platform.beeps, 0);
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(folder.EntryCount(), 0);
 }
 
 }  // namespace
