@@ -1,3 +1,8 @@
+// The one place in the core that calls the operating system: creating a
+// file exclusively with given permission bits, flushing it to disk and
+// removing temporary files on a signal have no standard-library form. Each
+// call has a Linux and a Windows branch here, and nowhere else.
+
 #include "core/SystemFiles.h"
 
 #include <algorithm>
