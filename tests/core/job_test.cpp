@@ -11,6 +11,8 @@
 #include "DiskSnapshot.h"
 #include "TempFolder.h"
 
+#include "SafetySamples.h"
+
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -29,10 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kMark("\0\0\x03", 3);
-const std::string kRoboScript = "This is roboScript file\r\nDo not edit this contents !" + kMark +
-                                "'walk.rsf\r'\x95\xe0\x82\xad\rSPEED 5\rMOVE24  100,   76,\rDELAY 10\r";
-const std::string kSimulator = "This is roboScripts file!\r\nDo not edit this contents!\r\nSPEED 2\r\nWAIT 10\r\n";
+using samples::kRoboScript;
+using samples::kSimulator;
 
 std::string Fixture(const std::string& name) {
     return ReadFileBytes(fs::path(SERVOLOOM_TEST_DATA) / "simrobot" / name).value_or("missing fixture " + name);
