@@ -1,7 +1,5 @@
 #include "script/Rs2PsClass.h"
 
-#include "core/FileIo.h"
-#include "core/PathText.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "robobasic/RoboBasicProgram.h"
@@ -226,89 +224,6 @@ std::string Rs2PsClass::DoConvMotor(const OutputNamer& namer) {
         return DoConvProgramSimulatorToRoboScript(namer);
     case ScriptKind::ProgramSimulator:
         return DoConvRoboScriptToProgramSimulator(namer);
-    case ScriptKind::Unknown:
-        break;
-    }
-    return {};
-}
-
-// ---- file-writing entry points ----------------------------------------
-// Thin wrappers over the conversions above for the window and the command
-// line; they go once both use the job.
-
-Rs2PsClass Rs2PsClass::FromFile(const std::filesystem::path& file, const ConvOptions& options) {
-    std::optional<std::string> bytes = ReadFileBytes(file);
-    if (!bytes) return Rs2PsClass{};
-    return FromFileBytes(file, *bytes, options);
-}
-
-Rs2PsClass Rs2PsClass::FromFileBytes(const std::filesystem::path& file, std::string_view bytes,
-                                     const ConvOptions& options) {
-    Rs2PsClass doc = FromBytes(bytes, FileNameText(file), options);
-    doc.mFile = file;
-    return doc;
-}
-
-bool Rs2PsClass::DoWriteData(const std::filesystem::path& file, std::string_view text, bool sjis) {
-    // Text that encodes as itself (every .srm file this program writes) is
-    // written as it is: no converted copy of a large text.
-    if (sjis && !EncodesAsItselfInSjis(text)) return WriteFileAtomic(file, ToSJIS(text));
-    return WriteFileAtomic(file, text);
-}
-
-std::optional<std::filesystem::path> Rs2PsClass::ChooseTarget(const Destination& destination,
-                                                               std::string_view suffix) {
-    if (destination) {
-        mName = FileNameText(*destination);
-        return *destination;
-    }
-    if (!mFile) return std::nullopt;
-    // The target keeps the source name's own bytes; mName is its text.
-    const std::string stem = RemoveFirstNoCase(PathToUtf8(mFile->filename()), ".rsf");
-    const std::filesystem::path target = mFile->parent_path() / PathFromUtf8(stem + std::string(suffix));
-    mName = FileNameText(target);
-    return target;
-}
-
-std::string Rs2PsClass::WriteTarget(const std::filesystem::path& target, std::string_view text) {
-    if (text.empty()) return {};
-    return DoWriteData(target, text, true) ? mName : std::string();
-}
-
-namespace {
-// The conversion's own namer once the target is chosen: the name is mName.
-OutputNamer Keep(const std::string& name) {
-    return [&name](std::string_view) { return name; };
-}
-}  // namespace
-
-std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const Destination& destination) {
-    const auto target = ChooseTarget(destination, "_QW7.rsf");
-    if (!target) return {};
-    return WriteTarget(*target, DoConvRoboScriptToProgramSimulator(Keep(mName)));
-}
-
-std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const Destination& destination) {
-    const auto target = ChooseTarget(destination, "_rs.rsf");
-    if (!target) return {};
-    return WriteTarget(*target, DoConvProgramSimulatorToRoboScript(Keep(mName)));
-}
-
-std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const Destination& destination) {
-    const auto target = ChooseTarget(destination, ".bas");
-    if (!target) return {};
-    return WriteTarget(*target, DoConvProgramSimulatorToRoboBASIC(Keep(mName)));
-}
-
-std::string Rs2PsClass::DoConvMotor(const Destination& destination) {
-    switch (Kind()) {
-    case ScriptKind::RoboScript:
-        ReplaceFirstInPlace(mData, kRoboScriptHeader1, kSimulatorHeader1);
-        ReplaceFirstInPlace(mData, kRoboScriptHeader2, kSimulatorHeader2);
-        ReplaceAllInPlace(mData, "MOVE24", "MOVE G24,");
-        return DoConvProgramSimulatorToRoboScript(destination);
-    case ScriptKind::ProgramSimulator:
-        return DoConvRoboScriptToProgramSimulator(destination);
     case ScriptKind::Unknown:
         break;
     }

@@ -9,7 +9,6 @@
 #include "core/ConvOptions.h"
 #include "core/Diagnostic.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,8 +21,6 @@ enum class ScriptKind : int { Unknown = -1, RoboScript = 0, ProgramSimulator = 1
 // Names the output for a suffix ("_QW7.rsf", ...) and returns the name as
 // text. Unset: the source name without its first ".rsf", then the suffix.
 using OutputNamer = std::function<std::string(std::string_view suffix)>;
-
-using Destination = std::optional<std::filesystem::path>;
 
 class Rs2PsClass {
 public:
@@ -63,33 +60,13 @@ public:
 
     ScriptKind Kind() const { return static_cast<ScriptKind>(mType); }
 
-    // ---- file-writing entry points -----------------------------------
-    // The window and the command line still call these; they go once both
-    // run their conversions through the job.
-
-    // File form read from disk; a file that cannot be read leaves the
-    // initial state.
-    static Rs2PsClass FromFile(const std::filesystem::path& file, const ConvOptions& options);
-    static Rs2PsClass FromFileBytes(const std::filesystem::path& file, std::string_view bytes,
-                                    const ConvOptions& options);
-    // Each writes its output to `destination` or beside the source file and
-    // returns the written name, or "" when nothing was written.
-    std::string DoConvRoboScriptToProgramSimulator(const Destination& destination);
-    std::string DoConvProgramSimulatorToRoboScript(const Destination& destination);
-    std::string DoConvProgramSimulatorToRoboBASIC(const Destination& destination);
-    std::string DoConvMotor(const Destination& destination);
-    // Replaces `file` atomically with `text` (converted to Shift_JIS when
-    // `sjis` is set). False when anything fails; the old file then stays.
-    static bool DoWriteData(const std::filesystem::path& file, std::string_view text, bool sjis);
-
     // Properties, named as the format's documentation names them.
     bool mConvSpeed = false;
     double mMotorSpeed = 0.0;
     bool mConvDir = false;
     MotorSwitches mDir{};
     std::string mData;
-    std::optional<std::filesystem::path> mFile;  // only the file-writing entry points set it
-    std::string mSourceName;                     // the source file's name as text; empty for text
+    std::string mSourceName;  // the source file's name as text; empty for text
     std::string mName;
     int mType = 0;
     int mMoveGroup = 0;
@@ -101,10 +78,6 @@ private:
     void Detect();
     // The output step: mName from the namer, or from the source name.
     void NameOutput(const OutputNamer& namer, std::string_view suffix);
-    // The file-writing output step: the target path, or nothing when there
-    // is no destination and no source file; the namer it gives names it.
-    std::optional<std::filesystem::path> ChooseTarget(const Destination& destination, std::string_view suffix);
-    std::string WriteTarget(const std::filesystem::path& target, std::string_view text);
 };
 
 }  // namespace servoloom

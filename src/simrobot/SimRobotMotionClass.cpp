@@ -1,29 +1,14 @@
 #include "simrobot/SimRobotMotionClass.h"
 
-#include "core/FileIo.h"
-#include "core/PathText.h"
-#include "core/Platform.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "robobasic/RoboBasicProgram.h"
-#include "script/Rs2PsClass.h"
 
 #include <algorithm>
 
 namespace servoloom {
 
 SimRobotMotionClass::SimRobotMotionClass() = default;
-
-SimRobotMotionClass SimRobotMotionClass::FromFile(const std::filesystem::path& srmFile) {
-    if (!ContainsNoCase(PathToUtf8(srmFile.filename()), ".srm")) return {};
-    const std::optional<std::string> bytes = ReadFileBytes(srmFile);
-    return FromFileBytes(srmFile, bytes ? std::string_view(*bytes) : std::string_view());
-}
-
-SimRobotMotionClass SimRobotMotionClass::FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes) {
-    if (!ContainsNoCase(PathToUtf8(srmFile.filename()), ".srm")) return {};
-    return FromSrmBytes(bytes);
-}
 
 namespace {
 
@@ -106,37 +91,6 @@ std::string SimRobotMotionClass::MakeRoboBasicProgram(std::string_view sourceNam
                                                           kSimRobotStandardPoseRows, label, clip);
     NormalizeLineEndsInPlace(program, kCRLF);
     return program;
-}
-
-std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip) {
-    return WriteAsRoboBasic(srmFile, clip, std::nullopt);
-}
-
-std::string SimRobotMotionClass::WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip,
-                                                  const std::optional<std::filesystem::path>& destination) {
-    const std::string sourceName = PathToUtf8(srmFile.filename());
-    if (sourceName.empty()) return {};
-    const std::string label = RemoveFirstNoCase(sourceName, ".srm");
-    const std::filesystem::path target =
-        destination ? *destination : srmFile.parent_path() / PathFromUtf8(label + ".bas");
-    // The program is UTF-8 until it is written as Shift_JIS; a name that is
-    // not UTF-8 is taken as Shift_JIS so that its bytes come back unchanged.
-    if (!DoWriteData(target, MakeRoboBasicProgram(FileNameText(srmFile), clip), true)) return {};
-    return FileNameText(target);
-}
-
-std::string SimRobotMotionClass::WriteAsSimRobot(std::string_view text) {
-    const std::optional<std::filesystem::path> file =
-        CurrentPlatform().ChooseSaveFile(FileType::SimRobot, "Untitled.srm");
-    if (!file) return {};
-    if (!DoWriteData(*file, text, true)) return {};
-    return FileNameText(*file);
-}
-
-std::string SimRobotMotionClass::ToSJIS(std::string_view utf8) { return Rs2PsClass::ToSJIS(utf8); }
-
-bool SimRobotMotionClass::DoWriteData(const std::filesystem::path& file, std::string_view text, bool toShiftJIS) {
-    return Rs2PsClass::DoWriteData(file, text, toShiftJIS);
 }
 
 }  // namespace servoloom

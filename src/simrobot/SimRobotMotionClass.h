@@ -3,13 +3,10 @@
 // A SimROBOT motion: an ordered list of key frames. It is read from .srm
 // bytes or from a roboBASIC motion clip, and rendered as .srm text, as a
 // roboBASIC motion clip or as a complete roboBASIC program. It touches no
-// file; the file-writing entry points below are kept for the window and
-// the command line until both use the job.
+// file: the job reads and writes them.
 
 #include "simrobot/SimRobotFrameClass.h"
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,30 +55,6 @@ public:
     // from the file named `sourceName`: the header quotes that name, the
     // label is the name without its first ".srm" (letter case ignored).
     static std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view clip);
-
-    // ---- file-writing entry points (go once the front ends use the job) --
-
-    // File form: the frames of a .srm file. A file whose name lacks ".srm"
-    // (letter case ignored) or that cannot be read gives no frames.
-    static SimRobotMotionClass FromFile(const std::filesystem::path& srmFile);
-    // File form with the bytes already read from `srmFile`.
-    static SimRobotMotionClass FromFileBytes(const std::filesystem::path& srmFile, std::string_view bytes);
-
-    // Writes the roboBASIC program of `clip` beside `srmFile` as LABEL.bas,
-    // LABEL being the file's name without its first ".srm". Returns the
-    // written name, or "" when nothing was written.
-    std::string WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip);
-    // The same program written to `destination` when one is given; label and
-    // header still come from `srmFile`.
-    std::string WriteAsRoboBasic(const std::filesystem::path& srmFile, std::string_view clip,
-                                 const std::optional<std::filesystem::path>& destination);
-    // Asks where to save (proposing "Untitled.srm") and writes `text` there
-    // as Shift_JIS. Returns the chosen file's name, or "".
-    std::string WriteAsSimRobot(std::string_view text);
-
-    // The script document's Shift_JIS conversion and atomic file writing.
-    static std::string ToSJIS(std::string_view utf8);
-    static bool DoWriteData(const std::filesystem::path& file, std::string_view text, bool toShiftJIS);
 
     std::vector<SimRobotFrameClass> mMotion;
     int mSpeed = 3;

@@ -1,6 +1,9 @@
 #include "script/Rs2PsClass.h"
 
-#include "RecordingPlatform.h"
+#include "core/Job.h"
+#include "core/PathText.h"
+
+#include "DiskSnapshot.h"
 #include "ScriptFixtures.h"
 #include "TempFolder.h"
 
@@ -29,30 +32,28 @@ TEST(ScriptKind, DetectedFromTheHeaderPairsAnywhereIgnoringCase) {
     for (const Case& c : cases) EXPECT_EQ(Rs2PsClass::FromText(c.text, ConvOptions{}).Kind(), c.expected) << c.text;
 }
 
-TEST(ScriptDocument, FileFormReplacesOnlyTheFirstEndMark) {
-    TempFolder folder;
-    const std::string mark = fixtures::EndMark();
-    const auto file = folder.Write("two.rsf", "This is roboScript file\r\nDo not edit this contents !" + mark +
-                                                  "'two.rsf\r" + fixtures::kWalkCommentSjis + mark + "x\r");
-    const Rs2PsClass doc = Rs2PsClass::FromFile(file, ConvOptions{});
-    EXPECT_EQ(doc.mData, "This is roboScript file\r\nDo not edit this contents !\r\n'two.rsf\r" +
-                             fixtures::kWalkCommentUtf8 + mark + "x\r");
-    EXPECT_EQ(doc.Kind(), ScriptKind::RoboScript);
-    ASSERT_TRUE(doc.mFile.has_value());
-    EXPECT_EQ(*doc.mFile, file);
-    EXPECT_TRUE(doc.mName.empty());
-}
-
 TEST(ScriptDocument, BytesFormReplacesOnlyTheFirstEndMarkAndKeepsTheName) {
     const std::string mark = fixtures::EndMark();
-    const Rs2PsClass doc = Rs2PsClass::FromBytes("This is roboScript file\r\nDo not edit this contents !" + mark +
-                                                     fixtures::kWalkCommentSjis + mark + "x\r",
-                                                 "\xe6\xad\xa9.rsf", ConvOptions{});
-    EXPECT_EQ(doc.mData,
-              "This is roboScript file\r\nDo not edit this contents !\r\n" + fixtures::kWalkCommentUtf8 + mark + "x\r");
-    EXPECT_EQ(doc.Kind(), ScriptKind::RoboScript);
-    EXPECT_EQ(doc.mSourceName, "\xe6\xad\xa9.rsf");
-    EXPECT_FALSE(doc.mFile.has_value());
+    const std::string head = "This is roboScript file\r\nDo not edit this contents !";
+    const struct {
+        std::string bytes;
+        std::string sourceName;
+        std::string text;
+    } cases[] = {
+        {head + mark + fixtures::kWalkCommentSjis + mark + "x\r", "\xe6\xad\xa9.rsf",
+         head + "\r\n" + fixtures::kWalkCommentUtf8 + mark + "x\r"},
+        {head + mark + "'two.rsf\r" + fixtures::kWalkCommentSjis + mark + "x\r", "two.rsf",
+         head + "\r\n'two.rsf\r" + fixtures::kWalkCommentUtf8 + mark + "x\r"},
+    };
+    for (const auto& c : cases) {
+        const Rs2PsClass doc = Rs2PsClass::FromBytes(c.bytes, c.sourceName, ConvOptions{});
+        EXPECT_EQ(doc.mData, c.text) << c.sourceName;
+        EXPECT_EQ(doc.Kind(), ScriptKind::RoboScript);
+        EXPECT_EQ(doc.mSourceName, c.sourceName);
+        EXPECT_TRUE(doc.mName.empty());  // named only by a conversion
+    }
+    // An empty file is of neither dialect.
+    EXPECT_EQ(Rs2PsClass::FromBytes("", "empty.rsf", ConvOptions{}).Kind(), ScriptKind::Unknown);
 }
 
 TEST(ScriptDocument, StoresTheOptions) {
@@ -72,20 +73,6 @@ TEST(ScriptDocument, StoresTheOptions) {
     EXPECT_EQ(doc.mMoveGroup, 1);
     EXPECT_TRUE(doc.mConvDelay);
     EXPECT_EQ(doc.mDelayRatio, 2.5);
-    EXPECT_FALSE(doc.mFile.has_value());
-}
-
-TEST(ScriptDocument, UnreadableFileLeavesTheInitialState) {
-    TempFolder folder;
-    for (const auto& path : {folder.Path() / "missing.rsf", folder.Path()}) {
-        const Rs2PsClass doc = Rs2PsClass::FromFile(path, DefaultOptionsFor(ConvType::RoboScriptToProgramSimulator));
-        EXPECT_TRUE(doc.mData.empty());
-        EXPECT_EQ(doc.Kind(), ScriptKind::RoboScript);
-        EXPECT_FALSE(doc.mFile.has_value());
-        EXPECT_FALSE(doc.mConvSpeed);  // options unset
-    }
-    const Rs2PsClass empty = Rs2PsClass::FromFile(folder.Write("empty.rsf", ""), ConvOptions{});
-    EXPECT_EQ(empty.Kind(), ScriptKind::Unknown);
 }
 
 TEST(DoCheckType, NamesTheExpectedDialect) {
@@ -101,9 +88,27 @@ TEST(DoCheckType, NamesTheExpectedDialect) {
     EXPECT_EQ(unknown.DoCheckType(6), DiagCode::NotScript);
 }
 
-// ---- the file-writing entry points, until the front ends use the job ----
+TEST(ScriptShiftJis, ConvertsTheDocumentsTextBothWays) {
+    EXPECT_EQ(Rs2PsClass::ToSJIS(fixtures::kWalkCommentUtf8), fixtures::kWalkCommentSjis);
+    EXPECT_EQ(Rs2PsClass::ToUTF8(fixtures::kWalkCommentSjis), fixtures::kWalkCommentUtf8);
+}
 
-TEST(OutputStep, NamesTheTargetBesideTheSource) {
+// ---- script files through the job: where outputs go and what they are named ----
+
+JobRequest ScriptJob(ConvType kind) {
+    JobRequest request;
+    request.kind = kind;
+    request.options = DefaultOptionsFor(kind);
+    return request;
+}
+
+std::vector<DiagCode> Codes(const JobItem& item) {
+    std::vector<DiagCode> codes;
+    for (const Diagnostic& d : item.diagnostics) codes.push_back(d.code);
+    return codes;
+}
+
+TEST(ScriptFiles, TheOutputIsNamedBesideTheSource) {
     struct Case {
         const char* source;
         const char* expected;
@@ -116,71 +121,82 @@ TEST(OutputStep, NamesTheTargetBesideTheSource) {
         {"x.rsf.rsf", "x.rsf_QW7.rsf"},
         {"\xe6\xad\xa9\xe3\x81\x8f.rsf", "\xe6\xad\xa9\xe3\x81\x8f_QW7.rsf"},
     };
+    const ConvType kind = ConvType::RoboScriptToProgramSimulator;
     for (const Case& c : cases) {
         TempFolder folder;
         const auto file = folder.Write(c.source, fixtures::RoboScriptWalk());
-        Rs2PsClass doc = Rs2PsClass::FromFile(file, DefaultOptionsFor(ConvType::RoboScriptToProgramSimulator));
-        EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(std::nullopt), c.expected) << c.source;
-        EXPECT_EQ(doc.mName, c.expected);
-        EXPECT_TRUE(folder.Exists(c.expected)) << c.source;
+        JobRequest request = ScriptJob(kind);
+        request.inputs.push_back(JobInput::File(file));
+        const JobReport report = RunJob(request);
+        ASSERT_EQ(report.items.size(), 1u) << c.source;
+        EXPECT_TRUE(report.items[0].converted) << c.source;
+        EXPECT_EQ(report.items[0].written, folder.Path() / PathFromUtf8(c.expected)) << c.source;
+        EXPECT_EQ(folder.Read(c.expected), ConvertedBytes(kind, fixtures::RoboScriptWalk(), file, c.expected))
+            << c.source;
+        EXPECT_EQ(folder.EntryCount(), 2) << c.source;
     }
 }
 
-TEST(OutputStep, TextDocumentsNeedADestination) {
+TEST(ScriptFiles, TextGoesOnlyToAChosenFileAndReplacesIt) {
     TempFolder folder;
-    RecordingPlatform platform;
-    ScopedPlatform scope(platform);
-    const std::string text = fixtures::SimulatorWalk();
-    Rs2PsClass doc = Rs2PsClass::FromText(text, DefaultOptionsFor(ConvType::ProgramSimulatorToRoboScript));
-    EXPECT_EQ(doc.DoConvProgramSimulatorToRoboScript(std::nullopt), "");
+    JobRequest request = ScriptJob(ConvType::ProgramSimulatorToRoboScript);
+    request.inputs.push_back(JobInput::Text(fixtures::SimulatorWalk(), "dropped"));
+    JobReport report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(Codes(report.items[0]), std::vector<DiagCode>{DiagCode::NoTarget});
     EXPECT_EQ(folder.EntryCount(), 0);
 
-    const auto target = folder.Path() / "Untitled.rsf";
     folder.Write("Untitled.rsf", "old contents that are longer than the new ones, to see the replacement");
-    EXPECT_EQ(doc.DoConvProgramSimulatorToRoboScript(target), "Untitled.rsf");
-    EXPECT_EQ(folder.Read("Untitled.rsf").rfind("This is roboScript file\r\n", 0), 0u);
+    request.output = folder.Path() / "Untitled.rsf";
+    report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_TRUE(report.items[0].converted);
+    EXPECT_TRUE(report.items[0].diagnostics.empty());  // nothing to tell the user
+    const std::string written = folder.Read("Untitled.rsf");
+    EXPECT_EQ(written.rfind("This is roboScript file\r\n", 0), 0u);
     // The name comment line carries the destination's name.
-    EXPECT_NE(folder.Read("Untitled.rsf").find(fixtures::EndMark() + "'Untitled.rsf\r"), std::string::npos);
-    EXPECT_EQ(platform.beeps, 0);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_NE(written.find(fixtures::EndMark() + "'Untitled.rsf\r"), std::string::npos);
+    EXPECT_EQ(folder.EntryCount(), 1);
 }
 
-TEST(OutputStep, UnwritableFolderGivesEmptyResultAndNoMessage) {
+TEST(ScriptFiles, AnUnwritableDestinationIsReportedAndLeftAlone) {
     TempFolder folder;
-    RecordingPlatform platform;
-    ScopedPlatform scope(platform);
-    Rs2PsClass doc = Rs2PsClass::FromText(fixtures::SimulatorWalk(), ConvOptions{});
-    EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(folder.Path() / "no" / "such" / "folder.rsf"), "");
-    // A folder in the target's place cannot be replaced either.
     std::filesystem::create_directory(folder.Path() / "dir.rsf");
-    EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(folder.Path() / "dir.rsf"), "");
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(platform.beeps, 0);
+    const struct {
+        std::filesystem::path target;
+        DiagCode code;
+    } cases[] = {
+        {folder.Path() / "no" / "such" / "folder.rsf", DiagCode::CannotWrite},
+        // A folder in the target's place cannot be replaced.
+        {folder.Path() / "dir.rsf", DiagCode::TargetNotRegularFile},
+    };
+    for (const auto& c : cases) {
+        JobRequest request = ScriptJob(ConvType::ProgramSimulatorToRoboScript);
+        request.inputs.push_back(JobInput::Text(fixtures::SimulatorWalk(), "dropped"));
+        request.output = c.target;
+        const JobReport report = RunJob(request);
+        ASSERT_EQ(report.items.size(), 1u);
+        EXPECT_EQ(Codes(report.items[0]), std::vector<DiagCode>{c.code}) << PathToUtf8(c.target);
+        EXPECT_FALSE(report.items[0].written.has_value());
+    }
+    EXPECT_EQ(folder.EntryCount(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "dir.rsf"));
+    EXPECT_FALSE(HasTemporaryFiles(folder.Path()));
 }
-
-TEST(DoWriteData, ConvertsToShiftJisOnlyWhenAsked) {
-    TempFolder folder;
-    ASSERT_TRUE(Rs2PsClass::DoWriteData(folder.Path() / "a", fixtures::kWalkCommentUtf8, true));
-    EXPECT_EQ(folder.Read("a"), fixtures::kWalkCommentSjis);
-    ASSERT_TRUE(Rs2PsClass::DoWriteData(folder.Path() / "b", fixtures::kWalkCommentUtf8, false));
-    EXPECT_EQ(folder.Read("b"), fixtures::kWalkCommentUtf8);
-    EXPECT_FALSE(Rs2PsClass::DoWriteData(folder.Path() / "missing" / "c", "x", true));
-}
-
-}  // namespace
-}  // namespace servoloom
-
-namespace servoloom {
-namespace {
 
 #ifndef _WIN32  // only POSIX names are bytes; Windows names are always Unicode
-TEST(OutputStep, AShiftJisSourceNameKeepsItsBytes) {
+TEST(ScriptFiles, AShiftJisSourceNameKeepsItsBytes) {
     // Older tools on Japanese systems leave file names in Shift_JIS.
     TempFolder folder;
     const auto file = folder.Write("\x95\xe0\x82\xad.rsf", fixtures::SimulatorWalk());  // 歩く.rsf
-    Rs2PsClass doc = Rs2PsClass::FromFile(file, DefaultOptionsFor(ConvType::ProgramSimulatorToRoboScript));
-    EXPECT_EQ(doc.DoConvProgramSimulatorToRoboScript(std::nullopt), "\xe6\xad\xa9\xe3\x81\x8f_rs.rsf");
-    ASSERT_TRUE(folder.Exists("\x95\xe0\x82\xad_rs.rsf"));
+    JobRequest request = ScriptJob(ConvType::ProgramSimulatorToRoboScript);
+    request.inputs.push_back(JobInput::File(file));
+    const JobReport report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 1u);
+    ASSERT_TRUE(report.items[0].written.has_value());
+    EXPECT_EQ(*report.items[0].written, folder.Path() / "\x95\xe0\x82\xad_rs.rsf");
+    // Shown to the user as text.
+    EXPECT_EQ(FileNameText(*report.items[0].written), "\xe6\xad\xa9\xe3\x81\x8f_rs.rsf");
     EXPECT_NE(folder.Read("\x95\xe0\x82\xad_rs.rsf").find(fixtures::EndMark() + "'\x95\xe0\x82\xad_rs.rsf\r"),
               std::string::npos);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-// Fixtures of the SimROBOT tests and a platform that records save choosers.
+// Fixtures of the SimROBOT tests.
 
 #include "core/FileIo.h"
-#include "core/Platform.h"
 #include "simrobot/SimRobotFrameClass.h"
 
 #include <array>
@@ -38,25 +37,5 @@ inline std::string MoveLine(const Servos& servos) {
     for (std::int32_t v : servos) line += "," + std::to_string(v);
     return line;
 }
-
-struct SaveRequest {
-    FileType type;
-    std::string proposedName;
-};
-
-class RecordingPlatform : public Platform {
-public:
-    void Beep() override { ++beeps; }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) override {
-        saves.push_back({type, proposedName});
-        return answer;
-    }
-
-    std::optional<std::filesystem::path> answer;
-    std::vector<SaveRequest> saves;
-    std::vector<std::string> messages;
-    int beeps = 0;
-};
 
 }  // namespace servoloom::test

@@ -67,7 +67,7 @@ TEST(LargeInput, AHundredThousandFrameFile) {
     SimRobotMotionClass motion;
     std::string clip;
     const double seconds = SecondsFor([&] {
-        motion = SimRobotMotionClass::FromFileBytes("big.srm", text);
+        motion = SimRobotMotionClass::FromSrmBytes(text);
         clip = motion.GetRoboBasicMotionData();
     });
     EXPECT_EQ(motion.mMotion.size(), static_cast<std::size_t>(kFrames));
@@ -90,7 +90,7 @@ TEST(LargeInput, TenMegabyteLines) {
     const double seconds = SecondsFor([&] {
         a = SimRobotMotionClass::FromText(separators);
         b = SimRobotMotionClass::FromText(blanks);
-        c = SimRobotMotionClass::FromFileBytes("long.srm", srmLine);
+        c = SimRobotMotionClass::FromSrmBytes(srmLine);
     });
     ASSERT_EQ(a.mMotion.size(), 2u);
     EXPECT_EQ(a.mMotion[1].mMotor[0], 1);

@@ -2,7 +2,10 @@
 
 #include "simrobot/SimRobotMotionClass.h"
 
+#include "core/Conversion.h"
+#include "core/Job.h"
 #include "core/PathText.h"
+#include "core/ShiftJis.h"
 #include "core/Text.h"
 
 #include "SimRobotFixtures.h"
@@ -16,16 +19,35 @@
 #endif
 
 #include <string>
+#include <vector>
 
 namespace servoloom {
 namespace {
 
 using test::Fixture;
-using test::FixturePath;
-using test::RecordingPlatform;
+
+std::vector<DiagCode> Codes(const std::vector<Diagnostic>& diagnostics) {
+    std::vector<DiagCode> codes;
+    for (const Diagnostic& d : diagnostics) codes.push_back(d.code);
+    return codes;
+}
+
+struct Converted {
+    std::string output;
+    std::vector<DiagCode> codes;
+};
+
+// What `convert` gives for `bytes` read from a file named `sourceName`.
+Converted Convert(ConvertFunction convert, std::string_view bytes, std::string sourceName) {
+    ConversionInput input;
+    input.bytes = bytes;
+    input.sourceName = std::move(sourceName);
+    ConversionResult result = convert(input, ConvOptions{});
+    return {std::move(result.output), Codes(result.diagnostics)};
+}
 
 TEST(SimRobotFile, ReadsEveryFrameOfAFile) {
-    const SimRobotMotionClass motion = SimRobotMotionClass::FromFile(FixturePath("walk.srm"));
+    const SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(Fixture("walk.srm"));
     ASSERT_EQ(motion.mMotion.size(), 4u);
     const double times[] = {0, 26, 59, 80};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(motion.mMotion[i].mFrame, times[i]);
@@ -39,14 +61,13 @@ TEST(SimRobotFile, ReadsEveryFrameOfAFile) {
 TEST(SimRobotFile, ReadingAndWritingIsStable) {
     for (const char* name : {"walk.srm", "raise_leg.srm"}) {
         const std::string bytes = Fixture(name);
-        const SimRobotMotionClass motion = SimRobotMotionClass::FromFile(FixturePath(name));
+        const SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(bytes);
         EXPECT_EQ(motion.GetSimRobotMotionData(), bytes) << name;
     }
 }
 
 TEST(SimRobotFile, AnyLineEndReadsAlike) {
     const std::string crlf = Fixture("walk.srm");
-    TempFolder folder;
     const struct {
         const char* name;
         const char* eol;
@@ -58,51 +79,59 @@ TEST(SimRobotFile, AnyLineEndReadsAlike) {
         }
         // A file without a line end after its last frame reads the same.
         if (std::string_view(f.name) == "nolast.srm") text.pop_back();
-        const SimRobotMotionClass motion = SimRobotMotionClass::FromFile(folder.Write(f.name, text));
+        const SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(text);
         EXPECT_EQ(motion.mMotion.size(), 4u) << f.name;
         EXPECT_EQ(motion.GetSimRobotMotionData(), crlf) << f.name;
     }
 }
 
-TEST(SimRobotFile, OnlyNamesWithSrmAreRead) {
-    TempFolder folder;
-    const std::string frame = Fixture("raise_leg.srm");
-    const struct {
-        const char* name;
-        std::size_t frames;
-    } cases[] = {
-        {"walk.srm", 3}, {"Walk.SRM", 3}, {"walk.srm.txt", 3}, {"a.SrM.bak", 3},
-        {"walk.txt", 0}, {"walksrm", 0}, {"walk.sr", 0},
-    };
-    for (const auto& c : cases) {
-        const auto file = folder.Write(c.name, frame);
-        EXPECT_EQ(SimRobotMotionClass::FromFile(file).mMotion.size(), c.frames) << c.name;
-        EXPECT_EQ(SimRobotMotionClass::FromFileBytes(file, frame).mMotion.size(), c.frames) << c.name;
-    }
-    // The folder's name does not count, only the file's.
-    std::filesystem::create_directory(folder.Path() / "x.srm");
-    const auto inside = folder.Write("x.srm/motion.txt", frame);
-    EXPECT_TRUE(SimRobotMotionClass::FromFile(inside).mMotion.empty());
-    // A file that does not exist, or a folder, gives no frames.
-    EXPECT_TRUE(SimRobotMotionClass::FromFile(folder.Path() / "missing.srm").mMotion.empty());
-    EXPECT_TRUE(SimRobotMotionClass::FromFile(folder.Path() / "x.srm").mMotion.empty());
-    EXPECT_TRUE(SimRobotMotionClass::FromFile("").mMotion.empty());
-}
-
 TEST(SimRobotFile, EmptyAndOddFiles) {
-    TempFolder folder;
-    EXPECT_TRUE(SimRobotMotionClass::FromFile(folder.Write("empty.srm", "")).mMotion.empty());
-    EXPECT_TRUE(SimRobotMotionClass::FromFile(folder.Write("ends.srm", "\r\n\n\r")).mMotion.empty());
+    EXPECT_TRUE(SimRobotMotionClass::FromSrmBytes("").mMotion.empty());
+    EXPECT_TRUE(SimRobotMotionClass::FromSrmBytes("\r\n\n\r").mMotion.empty());
     // A line of blanks is not empty and gives a frame; so does binary junk.
-    EXPECT_EQ(SimRobotMotionClass::FromFile(folder.Write("blank.srm", "   \r\n")).mMotion.size(), 1u);
+    EXPECT_EQ(SimRobotMotionClass::FromSrmBytes("   \r\n").mMotion.size(), 1u);
     const std::string junk("\0\xFF\x80[]=,;\x1B", 9);
-    const SimRobotMotionClass motion = SimRobotMotionClass::FromFile(folder.Write("junk.srm", junk));
+    const SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(junk);
     ASSERT_EQ(motion.mMotion.size(), 1u);
     EXPECT_EQ(motion.mMotion[0].mFrame, 0.0);
 }
 
+TEST(SimRobotFile, OnlyNamesWithSrmAreRead) {
+    const std::string frames = Fixture("raise_leg.srm");
+    const std::string clip = Fixture("raise_leg_clip.txt");
+    const struct {
+        const char* name;
+        bool read;
+    } cases[] = {
+        {"walk.srm", true}, {"Walk.SRM", true}, {"walk.srm.txt", true}, {"a.SrM.bak", true},
+        {"walk.txt", false}, {"walksrm", false}, {"walk.sr", false},
+    };
+    for (const auto& c : cases) {
+        const Converted toClip = Convert(ConvertSimRobotToRoboBasicClip, frames, c.name);
+        const Converted toProgram = Convert(ConvertSimRobotToRoboBasic, frames, c.name);
+        const std::vector<DiagCode> codes =
+            c.read ? std::vector<DiagCode>{} : std::vector<DiagCode>{DiagCode::NotSimRobotName};
+        EXPECT_EQ(toClip.codes, codes) << c.name;
+        EXPECT_EQ(toProgram.codes, codes) << c.name;
+        EXPECT_EQ(toClip.output, c.read ? clip : "") << c.name;
+        EXPECT_EQ(toProgram.output.find(clip) != std::string::npos, c.read) << c.name;
+    }
+
+    // The folder's name does not count, only the file's.
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "x.srm");
+    JobRequest request;
+    request.kind = ConvType::SimRobotToRoboBasicClip;
+    request.inputs.push_back(JobInput::File(folder.Write("x.srm/motion.txt", frames)));
+    request.outputToMemory = true;
+    const JobReport report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(Codes(report.items[0].diagnostics), std::vector<DiagCode>{DiagCode::NotSimRobotName});
+    EXPECT_EQ(report.items[0].output, "");
+}
+
 TEST(SimRobotFile, SetSimRobotMotionDataAppends) {
-    SimRobotMotionClass motion = SimRobotMotionClass::FromFile(FixturePath("walk.srm"));
+    SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(Fixture("walk.srm"));
     motion.mMotion.resize(1);
     motion.mMotion[0].mFrame = 7;
     const std::string two = Fixture("raise_leg.srm");
@@ -120,53 +149,63 @@ TEST(SimRobotFile, AnEmptyMotionWritesNothing) {
     EXPECT_EQ(motion.mSpeed, 3);
 }
 
-TEST(SimRobotFile, WriteAsSimRobotAsksWhereAndWritesShiftJis) {
-    TempFolder folder;
-    RecordingPlatform platform;
-    ScopedPlatform scope(platform);
-    SimRobotMotionClass motion;
+// ---- a motion saved where the user chose (kind 3, through the job) ----
 
-    // Cancelled: nothing written.
-    EXPECT_EQ(motion.WriteAsSimRobot("F0\r\n"), "");
-    ASSERT_EQ(platform.saves.size(), 1u);
-    EXPECT_EQ(platform.saves[0].type, FileType::SimRobot);
-    EXPECT_EQ(platform.saves[0].proposedName, "Untitled.srm");
-    EXPECT_EQ(folder.EntryCount(), 0);
-
-    platform.answer = folder.Path() / PathFromUtf8("歩く.srm");
-    EXPECT_EQ(motion.WriteAsSimRobot("F0 [ 体 ]\r\n"), "歩く.srm");
-    EXPECT_EQ(folder.Read("歩く.srm"), "F0 [ \x91\xCC ]\r\n");
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(platform.beeps, 0);
-
-    // The chosen file replaces an existing one.
-    EXPECT_EQ(motion.WriteAsSimRobot("F1\r\n"), "歩く.srm");
-    EXPECT_EQ(folder.Read("歩く.srm"), "F1\r\n");
+JobRequest SaveClip(const std::string& clip) {
+    JobRequest request;
+    request.kind = ConvType::RoboBasicClipToSimRobot;
+    request.options = DefaultOptionsFor(request.kind);
+    request.inputs.push_back(JobInput::Text(clip, "clipboard"));
+    return request;
 }
 
-TEST(SimRobotFile, WriteAsSimRobotReportsAFileThatCannotBeWritten) {
+TEST(SimRobotFile, SavingWritesOnlyTheChosenFileAndReplacesIt) {
     TempFolder folder;
-    RecordingPlatform platform;
-    ScopedPlatform scope(platform);
-    platform.answer = folder.Path() / "no such folder" / "x.srm";
-    EXPECT_EQ(SimRobotMotionClass().WriteAsSimRobot("F0\r\n"), "");
+    JobRequest request = SaveClip(Fixture("raise_leg_clip.txt"));
+    // No file chosen: nothing written.
+    JobReport report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(Codes(report.items[0].diagnostics), std::vector<DiagCode>{DiagCode::NoTarget});
+    EXPECT_EQ(folder.EntryCount(), 0);
+
+    // The chosen file replaces an existing one.
+    folder.Write("歩く.srm", "an older motion, longer than the new one so that a partial write would show");
+    request.output = folder.Path() / PathFromUtf8("歩く.srm");
+    report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_TRUE(report.items[0].converted);
+    EXPECT_TRUE(report.items[0].diagnostics.empty());  // nothing to tell the user
+    ASSERT_TRUE(report.items[0].written.has_value());
+    EXPECT_EQ(FileNameText(*report.items[0].written), "歩く.srm");
+    EXPECT_EQ(folder.Read("歩く.srm"), Fixture("raise_leg.srm"));
+    EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(SimRobotFile, ASaveThatCannotBeWrittenIsReported) {
+    TempFolder folder;
+    JobRequest request = SaveClip(Fixture("raise_leg_clip.txt"));
+    request.output = folder.Path() / "no such folder" / "x.srm";
+    JobReport report = RunJob(request);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(Codes(report.items[0].diagnostics), std::vector<DiagCode>{DiagCode::CannotWrite});
+    EXPECT_EQ(report.failed, 1u);
 
 #ifndef _WIN32  // folder modes are POSIX
-    platform.answer = folder.Write("keep.srm", "old");
+    request.output = folder.Write("keep.srm", "old");
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
     if (::access(folder.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions are not enforced";
-    EXPECT_EQ(SimRobotMotionClass().WriteAsSimRobot("F0\r\n"), "");
+    report = RunJob(request);
     ::chmod(folder.Path().c_str(), 0755);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(Codes(report.items[0].diagnostics), std::vector<DiagCode>{DiagCode::CannotWrite});
     EXPECT_EQ(folder.Read("keep.srm"), "old");
+    EXPECT_EQ(folder.EntryCount(), 1);
 #endif
 }
 
-TEST(SimRobotFile, SharesTheScriptDocumentsShiftJisWriting) {
-    EXPECT_EQ(SimRobotMotionClass::ToSJIS("歩"), "\x95\xE0");
-    TempFolder folder;
-    ASSERT_TRUE(SimRobotMotionClass::DoWriteData(folder.Path() / "a.txt", "歩", false));
-    EXPECT_EQ(folder.Read("a.txt"), "歩");
-    EXPECT_FALSE(SimRobotMotionClass::DoWriteData(folder.Path() / "none" / "a.txt", "x", true));
+TEST(SimRobotFile, TextIsWrittenInShiftJis) {
+    EXPECT_EQ(Utf8ToSjis("歩"), "\x95\xE0");
+    EXPECT_EQ(Utf8ToSjis("F0 [ 体 ]\r\n"), "F0 [ \x91\xCC ]\r\n");
 }
 
 }  // namespace
@@ -180,7 +219,7 @@ TEST(SimRobotFile, ShippedExamplesConvert) {
     const std::filesystem::path examples = std::filesystem::path(SERVOLOOM_TEST_DATA) / ".." / ".." / "examples";
     const std::optional<std::string> step = ReadFileBytes(examples / "step.srm");
     ASSERT_TRUE(step);
-    SimRobotMotionClass motion = SimRobotMotionClass::FromFile(examples / "step.srm");
+    SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(*step);
     EXPECT_EQ(motion.mMotion.size(), 6u);
     EXPECT_EQ(motion.GetSimRobotMotionData(), *step);
     EXPECT_NE(motion.GetRoboBasicMotionData().find("DELAY 1000\r\n"), std::string::npos);

@@ -2,6 +2,9 @@
 
 #include "simrobot/SimRobotMotionClass.h"
 
+#include "core/Conversion.h"
+#include "core/Job.h"
+#include "core/PathText.h"
 #include "core/ShiftJis.h"
 
 #include "SimRobotFixtures.h"
@@ -15,13 +18,37 @@
 #endif
 
 #include <string>
+#include <vector>
 
 namespace servoloom {
 namespace {
 
 using test::Fixture;
-using test::FixturePath;
-using test::kStanding;
+
+std::vector<DiagCode> Codes(const std::vector<Diagnostic>& diagnostics) {
+    std::vector<DiagCode> codes;
+    for (const Diagnostic& d : diagnostics) codes.push_back(d.code);
+    return codes;
+}
+
+// The program of .srm `bytes` read from a file named `sourceName`, as text.
+std::string ProgramText(std::string_view bytes, std::string sourceName) {
+    ConversionInput input;
+    input.bytes = bytes;
+    input.sourceName = std::move(sourceName);
+    return SjisToUtf8(ConvertSimRobotToRoboBasic(input, ConvOptions{}).output);
+}
+
+// Kind 5 run on `source`, written beside it or to `output`.
+JobReport WriteProgram(const std::filesystem::path& source,
+                       std::optional<std::filesystem::path> output = std::nullopt) {
+    JobRequest request;
+    request.kind = ConvType::SimRobotToRoboBasic;
+    request.options = DefaultOptionsFor(request.kind);
+    request.inputs.push_back(JobInput::File(source));
+    request.output = std::move(output);
+    return RunJob(request);
+}
 
 TEST(RoboBasicOutput, ThreeFramesGiveAMoveAndADelay) {
     SimRobotMotionClass motion;
@@ -49,7 +76,7 @@ TEST(RoboBasicOutput, FramesAreTakenInFileOrder) {
 }
 
 TEST(RoboBasicOutput, TheFileClipIsTheHandWrittenOne) {
-    SimRobotMotionClass motion = SimRobotMotionClass::FromFile(FixturePath("walk.srm"));
+    SimRobotMotionClass motion = SimRobotMotionClass::FromSrmBytes(Fixture("walk.srm"));
     EXPECT_EQ(motion.GetRoboBasicMotionData(), Fixture("walk_clip.txt"));
 }
 
@@ -63,15 +90,17 @@ TEST(RoboBasicOutput, NoClipFromOneFrameOrNone) {
 TEST(RoboBasicOutput, WritesTheWholeProgramBesideTheSource) {
     TempFolder folder;
     const auto source = folder.Write("walk.srm", Fixture("walk.srm"));
-    SimRobotMotionClass motion = SimRobotMotionClass::FromFile(source);
-    const std::string clip = motion.GetRoboBasicMotionData();
-    EXPECT_EQ(motion.WriteAsRoboBasic(source, clip), "walk.bas");
+    JobReport report = WriteProgram(source);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].written, folder.Path() / "walk.bas");
     EXPECT_EQ(folder.Read("walk.bas"), Fixture("walk.bas"));
     EXPECT_EQ(folder.EntryCount(), 2);
 
     // A second run replaces the first program.
     std::filesystem::resize_file(folder.Path() / "walk.bas", 10);
-    EXPECT_EQ(motion.WriteAsRoboBasic(source, clip), "walk.bas");
+    report = WriteProgram(source);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_TRUE(report.items[0].converted);
     EXPECT_EQ(folder.Read("walk.bas"), Fixture("walk.bas"));
 }
 
@@ -95,9 +124,12 @@ TEST(RoboBasicOutput, NamesTheProgramAfterTheSource) {
     };
     for (const auto& c : cases) {
         TempFolder folder;
-        const auto source = folder.Write(c.source, "");
-        EXPECT_EQ(SimRobotMotionClass().WriteAsRoboBasic(source, ""), c.output) << c.source;
-        const std::string program = SjisToUtf8(folder.Read(c.output));
+        const JobReport report = WriteProgram(folder.Write(c.source, ""));
+        ASSERT_EQ(report.items.size(), 1u) << c.source;
+        EXPECT_TRUE(report.items[0].converted) << c.source;
+        EXPECT_EQ(report.items[0].written, folder.Path() / PathFromUtf8(c.output)) << c.source;
+        const std::string program = ProgramText("", c.source);
+        EXPECT_EQ(SjisToUtf8(folder.Read(c.output)), program) << c.source;
         EXPECT_EQ(program.rfind(std::string("'Convert \"") + c.source + "\" with Servoloom\r\n", 0), 0u) << c.source;
         const std::string label = c.label;
         // An empty clip leaves one empty line in the motion's subroutine.
@@ -121,9 +153,12 @@ TEST(RoboBasicOutput, NamesTheProgramAfterTheSource) {
 TEST(RoboBasicOutput, AShiftJisFileNameKeepsItsBytes) {
     TempFolder folder;
     const std::string name = "\x95\xE0\x82\xAD.srm";  // 歩く.srm in Shift_JIS
-    const auto source = folder.Write(name, "");
-    // The file keeps the name's bytes; the returned name is text to show.
-    EXPECT_EQ(SimRobotMotionClass().WriteAsRoboBasic(source, ""), "\xE6\xAD\xA9\xE3\x81\x8F.bas");
+    const JobReport report = WriteProgram(folder.Write(name, ""));
+    ASSERT_EQ(report.items.size(), 1u);
+    ASSERT_TRUE(report.items[0].written.has_value());
+    // The file keeps the name's bytes; the name shown is text.
+    EXPECT_EQ(*report.items[0].written, folder.Path() / "\x95\xE0\x82\xAD.bas");
+    EXPECT_EQ(FileNameText(*report.items[0].written), "\xE6\xAD\xA9\xE3\x81\x8F.bas");
     const std::string program = folder.Read("\x95\xE0\x82\xAD.bas");
     EXPECT_EQ(program.rfind("'Convert \"" + name + "\" with Servoloom\r\n", 0), 0u);
     EXPECT_NE(program.find("\r\nGOSUB \x95\xE0\x82\xAD\r\n"), std::string::npos);
@@ -131,11 +166,7 @@ TEST(RoboBasicOutput, AShiftJisFileNameKeepsItsBytes) {
 #endif
 
 TEST(RoboBasicOutput, UsesTheClipAsGivenWithCrLfLineEnds) {
-    TempFolder folder;
-    const auto source = folder.Write("m.srm", "");
-    SimRobotMotionClass motion;
-    ASSERT_EQ(motion.WriteAsRoboBasic(source, "SPEED 3\nWAIT\rDELAY 10"), "m.bas");
-    const std::string program = folder.Read("m.bas");
+    const std::string program = SimRobotMotionClass::MakeRoboBasicProgram("m.srm", "SPEED 3\nWAIT\rDELAY 10");
     EXPECT_NE(program.find("\r\nm:\r\nSPEED 3\r\nWAIT\r\nDELAY 10\r\nRETURN\r\n"), std::string::npos) << program;
     // Every line ends in CR LF.
     for (std::size_t i = 0; i < program.size(); ++i) {
@@ -152,28 +183,31 @@ TEST(RoboBasicOutput, ADestinationChangesOnlyTheFileWritten) {
     TempFolder folder;
     const auto source = folder.Write("walk.srm", Fixture("walk.srm"));
     std::filesystem::create_directory(folder.Path() / "out");
-    SimRobotMotionClass motion = SimRobotMotionClass::FromFile(source);
-    const std::string clip = motion.GetRoboBasicMotionData();
-    EXPECT_EQ(motion.WriteAsRoboBasic(source, clip, folder.Path() / "out" / "other.txt"), "other.txt");
+    const JobReport report = WriteProgram(source, folder.Path() / "out" / "other.txt");
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(report.items[0].written, folder.Path() / "out" / "other.txt");
+    // Label and header still come from the source.
     EXPECT_EQ(folder.Read("out/other.txt"), Fixture("walk.bas"));
     EXPECT_FALSE(folder.Exists("walk.bas"));
 }
 
-#ifndef _WIN32  // folder modes are POSIX
-TEST(RoboBasicOutput, NothingWrittenReturnsEmpty) {
+TEST(RoboBasicOutput, AProgramThatCannotBeWrittenIsReported) {
     TempFolder folder;
     const auto source = folder.Write("walk.srm", Fixture("walk.srm"));
-    SimRobotMotionClass motion = SimRobotMotionClass::FromFile(source);
-    EXPECT_EQ(motion.WriteAsRoboBasic(folder.Path() / "gone" / "walk.srm", "x"), "");
-    EXPECT_EQ(motion.WriteAsRoboBasic("/", "x"), "");
+    JobReport report = WriteProgram(source, folder.Path() / "gone" / "walk.bas");
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(Codes(report.items[0].diagnostics), std::vector<DiagCode>{DiagCode::CannotWrite});
 
+#ifndef _WIN32  // folder modes are POSIX
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
     if (::access(folder.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions are not enforced";
-    EXPECT_EQ(motion.WriteAsRoboBasic(source, "x"), "");
+    report = WriteProgram(source);
     ::chmod(folder.Path().c_str(), 0755);
+    ASSERT_EQ(report.items.size(), 1u);
+    EXPECT_EQ(Codes(report.items[0].diagnostics), std::vector<DiagCode>{DiagCode::CannotWrite});
     EXPECT_FALSE(folder.Exists("walk.bas"));
-}
 #endif
+}
 
 }  // namespace
 }  // namespace servoloom
