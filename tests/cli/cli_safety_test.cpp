@@ -13,6 +13,7 @@
 
 #ifndef _WIN32
 #include "FileSizeLimit.h"
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -44,14 +45,15 @@ struct SafetyCase {
     std::vector<std::string> err;  // parts of standard error ("{}" the folder)
     std::vector<NewFile> written;
     std::size_t fileSizeLimit = 0;
+    bool noFileDescriptors = false;  // a folder cannot be listed, for root too
 };
 
+#ifndef _WIN32  // links, FIFOs, file modes and file size limits are POSIX
 std::string Fill(std::string text, const fs::path& folder) {
     for (std::size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, folder.string());
     return text;
 }
 
-#ifndef _WIN32  // links, FIFOs, file modes and file size limits are POSIX
 TEST(CliSafety, CasesOfLostFilesAndFalseSuccess) {
     const std::vector<SafetyCase> cases = {
         {"a run never writes over its own input (folder)", ConvType::ValuesOnly,
@@ -111,6 +113,8 @@ TEST(CliSafety, CasesOfLostFilesAndFalseSuccess) {
          {{"a_QW7.rsf", "a.rsf"}}},
         {"an empty folder says so", ConvType::RoboScriptToProgramSimulator, {{"notes.txt", "x"}}, nullptr,
          {"rs2ps", "{}"}, 0, {}, {"{}: warning: no entry whose name contains \".rsf\": nothing to convert"}, {}},
+        {"a folder that cannot be listed", ConvType::RoboScriptToProgramSimulator, {{"a/w.rsf", kRoboScript}},
+         nullptr, {"rs2ps", "{}/a"}, 1, {}, {"servoloom-cli: {}/a: the folder cannot be listed: "}, {}, 0, true},
         {"printed names keep their folder and their bytes", ConvType::RoboScriptToProgramSimulator,
          {{"a/walk.rsf", kRoboScript}, {"b/walk.rsf", kRoboScript}, {"\x95\xe0.rsf", kRoboScript}}, nullptr,
          {"rs2ps", "{}/a/walk.rsf", "{}/b/walk.rsf", "{}/\x95\xe0.rsf"}, 0,
@@ -134,6 +138,14 @@ TEST(CliSafety, CasesOfLostFilesAndFalseSuccess) {
         if (c.fileSizeLimit > 0) {
             FileSizeLimit limit(c.fileSizeLimit);
             r = RunCliWith(args);
+        } else if (c.noFileDescriptors) {
+            rlimit files{};
+            ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+            rlimit none = files;
+            none.rlim_cur = 0;
+            ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+            r = RunCliWith(args);
+            ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
         } else {
             r = RunCliWith(args);
         }

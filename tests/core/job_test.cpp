@@ -17,11 +17,23 @@
 
 #ifndef _WIN32
 #include "FileSizeLimit.h"
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SERVOLOOM_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SERVOLOOM_TEST_UNDER_ASAN 1
+#endif
+#endif
+
 #include <algorithm>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -212,17 +224,42 @@ TEST(Job, EmptyAndUnlistableFolders) {
     EXPECT_EQ(report.runDiagnostics[0].severity, Severity::Warning);
     EXPECT_EQ(report.runDiagnostics[0].file, PathToUtf8(folder.Path()));
 
-    fs::create_directory(folder.Path() / "locked");
+    // A folder that cannot be listed, made two ways: by its mode, which root
+    // ignores, and by leaving the process no free file descriptor to open it
+    // with, which binds root too.
+    const fs::path locked = folder.Path() / "locked";
+    fs::create_directory(locked);
     folder.Write("locked/a.rsf", kRoboScript);
-    ASSERT_EQ(::chmod((folder.Path() / "locked").c_str(), 0), 0);
-    if (::access((folder.Path() / "locked").c_str(), R_OK) == 0) {
-        GTEST_SKIP() << "running with rights that ignore folder permissions: an unlistable folder cannot be made";
+    const auto before = Snapshot(folder.Path());
+    auto expectUnlistable = [&](const JobReport& r, const char* how) {
+        EXPECT_TRUE(r.items.empty()) << how;
+        ASSERT_EQ(r.runDiagnostics.size(), 1u) << how;
+        EXPECT_EQ(r.runDiagnostics[0].code, DiagCode::FolderUnreadable) << how;
+        EXPECT_EQ(r.runDiagnostics[0].severity, Severity::Error) << how;
+        EXPECT_EQ(r.runDiagnostics[0].file, PathToUtf8(locked)) << how;
+        EXPECT_FALSE(r.runDiagnostics[0].detail.empty()) << how;  // the system's reason
+        EXPECT_FALSE(r.AllConverted()) << how;
+        EXPECT_EQ(Snapshot(folder.Path()), before) << how;
+    };
+
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    rlimit noFiles = files;
+    noFiles.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &noFiles), 0);
+    report = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {locked}));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    expectUnlistable(report, "no file descriptor left");
+
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    const bool modeBinds = ::access(locked.c_str(), R_OK) != 0;
+    if (modeBinds) report = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {locked}));
+    ::chmod(locked.c_str(), 0755);
+    if (modeBinds) {
+        expectUnlistable(report, "mode 000");
+    } else {
+        std::cout << "[   NOTE   ] running with rights that ignore folder permissions: mode 000 not tried\n";
     }
-    report = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {folder.Path() / "locked"}));
-    ::chmod((folder.Path() / "locked").c_str(), 0755);
-    ASSERT_EQ(report.runDiagnostics.size(), 1u);
-    EXPECT_EQ(report.runDiagnostics[0].code, DiagCode::FolderUnreadable);
-    EXPECT_FALSE(report.AllConverted());
 }
 #endif
 
@@ -415,6 +452,73 @@ TEST(Job, ReadsOnlyRegularFilesWithinTheSizeLimit) {
     EXPECT_EQ(Codes(RunJob(text).items.at(0)), std::vector<DiagCode>{DiagCode::InputTooLarge});
 }
 #endif
+
+// An input that does not fit in memory is reported and the run goes on.
+// The run is made in a child process with a small address space; the large
+// input is a sparse file, so nothing large is written or read. AddressSanitizer
+// ends the process on a failed allocation instead of throwing std::bad_alloc,
+// so this runs only in builds without it.
+TEST(Job, AnInputThatRunsOutOfMemoryIsReportedAndTheRunGoesOn) {
+#if !defined(__linux__)
+    GTEST_SKIP() << "the address space limit is tried on Linux only";
+#elif defined(SERVOLOOM_TEST_UNDER_ASAN)
+    GTEST_SKIP() << "AddressSanitizer aborts on a failed allocation instead of throwing std::bad_alloc";
+#else
+    TempFolder folder;
+    const fs::path big = folder.Write("big.rsf", kRoboScript);
+    constexpr std::uintmax_t kBigSize = std::uintmax_t{2} << 30;
+    fs::resize_file(big, kBigSize);
+    folder.Write("small.rsf", kRoboScript);
+    JobRequest request = Request(ConvType::RoboScriptToProgramSimulator, {folder.Path()});
+    request.maxInputSize = kBigSize * 2;  // the memory, not the size limit, refuses it
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        // Room for a worker thread and the small input, none for the big one.
+        std::ifstream status("/proc/self/status");
+        std::uintmax_t usedKiB = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("VmSize:", 0) == 0) usedKiB = std::stoull(line.substr(7));
+        }
+        rlimit space{};
+        ::getrlimit(RLIMIT_AS, &space);
+        space.rlim_cur = static_cast<rlim_t>(usedKiB * 1024 + (std::uintmax_t{256} << 20));
+        std::string summary;
+        if (usedKiB == 0 || ::setrlimit(RLIMIT_AS, &space) != 0) {
+            summary = "no address space limit";
+        } else {
+            const JobReport report = RunJob(request);
+            for (const JobItem& item : report.items) {
+                summary += PathToUtf8(fs::path(item.input).filename()) + ":";
+                if (item.converted) summary += "converted";
+                for (const Diagnostic& d : item.diagnostics) summary += std::to_string(static_cast<int>(d.code));
+                summary += ' ';
+            }
+        }
+        const bool sent = ::write(pipeEnds[1], summary.data(), summary.size()) == static_cast<ssize_t>(summary.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string summary;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) summary.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status << ": " << summary;
+
+    EXPECT_EQ(summary, "big.rsf:" + std::to_string(static_cast<int>(DiagCode::OutOfMemory)) + " small.rsf:converted ");
+    EXPECT_FALSE(folder.Exists("big_QW7.rsf"));
+    EXPECT_EQ(folder.Read("small_QW7.rsf"), Expected(ConvType::RoboScriptToProgramSimulator, kRoboScript,
+                                                     folder.Path() / "small.rsf", "small_QW7.rsf"));
+    EXPECT_EQ(fs::file_size(big), kBigSize);
+    EXPECT_EQ(folder.EntryCount(), 3);  // no temporary file
+#endif
+}
 
 #ifndef _WIN32  // file size limits are POSIX
 TEST(Job, FailedWritesLeaveTheOldFileWholeAndNoTemporaryFile) {
