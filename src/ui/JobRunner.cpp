@@ -68,7 +68,7 @@ JobReport JobRunner::Run(const JobRequest& request, const Progress& progress) {
         // The job reports every failure of an input itself; what escapes it
         // is memory running out outside any one input.
         report = JobReport{};
-        report.runDiagnostics.push_back(Diagnostic{DiagCode::OutOfMemory});
+        report.runDiagnostics.push_back(MakeDiagnostic(DiagCode::OutOfMemory));
     }
     mRunning = false;
     emit RunningChanged(false);

@@ -62,6 +62,10 @@ QString ReportText::Reason(const Diagnostic& d) {
         return tr("この変換の種類ではフォルダを変換できません...");
     case DiagCode::Cancelled:
         return tr("中止したので変換していません...");
+    case DiagCode::ProfileLineMalformed:
+        return tr("プロファイルの行（%1）を読めないので無視しました...").arg(Detail(d));
+    case DiagCode::ProfileKeyUnknown:
+        return tr("プロファイルの知らない項目「%1」を無視しました...").arg(Detail(d));
     case DiagCode::SpeedFromVariable:
     case DiagCode::MoveValueCount:
     case DiagCode::ControlFlowIgnored:

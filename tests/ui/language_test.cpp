@@ -296,7 +296,7 @@ private slots:
         good.converted = true;
         JobItem bad;
         bad.input = "/w/b.rsf";
-        bad.diagnostics.push_back(Diagnostic{DiagCode::NotRoboScript});
+        bad.diagnostics.push_back(MakeDiagnostic(DiagCode::NotRoboScript));
         report.items = {good, bad};
         report.converted = 1;
         report.failed = 1;
@@ -307,7 +307,7 @@ private slots:
         report.converted = 0;
         report.failed = 4;
         report.items[0].converted = report.items[1].converted = false;
-        report.items[0].diagnostics = report.items[1].diagnostics = {Diagnostic{DiagCode::Cancelled}};
+        report.items[0].diagnostics = report.items[1].diagnostics = {MakeDiagnostic(DiagCode::Cancelled)};
         report.cancelled = true;
         QCOMPARE(ReportText::FolderSummary(report).split(QLatin1Char('\n')).first(), QStringLiteral("No file was converted."));
         QVERIFY(ReportText::FolderSummary(report).endsWith(QStringLiteral("Cancelled: 2 files were not converted.")));

@@ -549,6 +549,14 @@
         <translation>Not converted: the run was cancelled.</translation>
     </message>
     <message>
+        <source>プロファイルの行（%1）を読めないので無視しました...</source>
+        <translation>Profile line not understood (%1): it is ignored.</translation>
+    </message>
+    <message>
+        <source>プロファイルの知らない項目「%1」を無視しました...</source>
+        <translation>Unknown profile key &quot;%1&quot;: it is ignored.</translation>
+    </message>
+    <message>
         <source>変換できませんでした...</source>
         <translation>Could not convert.</translation>
     </message>
