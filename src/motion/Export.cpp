@@ -172,7 +172,12 @@ std::string ExportMotion(const Motion& motion, MotionFormat to, std::string_view
     switch (to) {
     case MotionFormat::RoboScript: {
         std::string head = std::string(kRoboScriptHeader1) + "\r\n" + std::string(kRoboScriptHeader2);
-        const std::string body = "'" + std::string(outputName) + "\r" + ScriptBody(ClipOf(motion, to), true, kCR);
+        // Appended piece by piece: GCC 12 misreads `"'" + std::string` (an
+        // insert at the front) as an overlapping copy and warns (-Wrestrict).
+        std::string body = "'";
+        body += outputName;
+        body += '\r';
+        body += ScriptBody(ClipOf(motion, to), true, kCR);
         // The end mark is no text: it goes in as bytes between the two pieces.
         return Utf8ToSjis(head) + std::string(kEndMark) + Utf8ToSjis(body);
     }

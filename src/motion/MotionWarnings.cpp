@@ -82,7 +82,11 @@ std::vector<Diagnostic> RoboBasicClipWarnings(std::string_view utf8Text, std::st
                         warn(DiagCode::StatementNotPlaced, line, statement.word);
                         return;
                     }
-                    found = ValuesAfterFirstComma("," + std::string(TrimBlanks(statement.rest)), expected);
+                    // Appended, not `"," + std::string`: GCC 12 misreads that
+                    // insert at the front as an overlapping copy (-Wrestrict).
+                    std::string values = ",";
+                    values += TrimBlanks(statement.rest);
+                    found = ValuesAfterFirstComma(values, expected);
                 } else {
                     found = ValuesAfterFirstComma(statement.rest, expected);
                 }
