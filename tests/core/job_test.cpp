@@ -193,7 +193,8 @@ TEST(Job, ParallelRunGivesTheBytesAndOrderOfASerialOne) {
     for (int run = 0; run < 2; ++run) {
         TempFolder folder;
         for (int i = 0; i < 60; ++i) {
-            const std::string name = "m" + std::to_string(i * 7919 % 61) + (i % 3 == 0 ? ".RSF" : ".rsf");
+            std::string name = "m";  // appended: GCC 12 warns (-Wrestrict) at "m" + std::string
+            name += std::to_string(i * 7919 % 61) + (i % 3 == 0 ? ".RSF" : ".rsf");
             std::string script = kRoboScript + "SPEED " + std::to_string(i % 15) + "\r";
             folder.Write(name, i % 11 == 0 ? kSimulator : script);
         }
@@ -360,7 +361,7 @@ TEST(Job, AFailureNamesAnInputReportedLongBefore) {
             TempFolder folder;
             std::vector<fs::path> inputs{folder.Write(c.first.first, c.first.second)};
             for (int i = 0; i < 100; ++i) {
-                inputs.push_back(folder.Write("f" + std::to_string(i) + ".rsf", c.first.second));
+                inputs.push_back(folder.Write(std::to_string(i) + "f.rsf", c.first.second));
             }
             inputs.push_back(folder.Write(c.last.first, c.last.second));
             JobRequest request = Request(c.kind, inputs);

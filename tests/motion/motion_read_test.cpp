@@ -56,7 +56,7 @@ const Dialect kDialects[] = {
     {"clip", "m.txt", [] { return std::string(); },
      [](const Row& r) {
          std::string line = "MOVE G24";
-         for (int v : r) line += "," + std::to_string(v);
+         for (int v : r) line.append(",").append(std::to_string(v));  // not "," + ...: GCC 12 -Wrestrict
          return line;
      },
      [](int ms) { return "DELAY " + std::to_string(ms); }, "\r\n", MotionFormat::RoboBasicClip},
@@ -65,7 +65,7 @@ const Dialect kDialects[] = {
          std::string text;
          for (int g = 0; g < 4; ++g) {
              text += std::string("MOVE G6") + static_cast<char>('A' + g);
-             for (int i = 0; i < 6; ++i) text += "," + std::to_string(r[g * 6 + i]);
+             for (int i = 0; i < 6; ++i) text.append(",").append(std::to_string(r[g * 6 + i]));
              text += "\n";
          }
          return text + "WAIT";

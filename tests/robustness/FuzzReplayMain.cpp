@@ -4,6 +4,7 @@
 //   fuzz_replay_TARGET FILE_OR_FOLDER...
 
 #include "core/FileIo.h"
+#include "core/PathText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,11 +34,11 @@ int main(int argc, char** argv) {
     for (const std::filesystem::path& file : files) {
         const auto bytes = servoloom::ReadFileBytes(file);
         if (!bytes) {
-            std::fprintf(stderr, "cannot read %s\n", file.c_str());
+            std::fprintf(stderr, "cannot read %s\n", servoloom::PathToUtf8(file).c_str());
             return 1;
         }
         // A failing input aborts inside the entry point; name it first.
-        std::fprintf(stderr, "%s\n", file.filename().c_str());
+        std::fprintf(stderr, "%s\n", servoloom::PathToUtf8(file.filename()).c_str());
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
     }
     std::printf("replayed %zu inputs\n", files.size());
