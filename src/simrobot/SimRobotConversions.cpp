@@ -1,12 +1,13 @@
 // The three SimROBOT kinds as conversions: bytes in, Shift_JIS bytes and
 // diagnostics out.
 
-#include "core/Conversion.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "motion/Motion.h"
 #include "robobasic/RoboBasicProgram.h"
 #include "simrobot/ClipEncoding.h"
+#include "simrobot/ClipStatements.h"
+#include "simrobot/SimRobotConversions.h"
 #include "simrobot/SimRobotMotionClass.h"
 
 namespace servoloom {
@@ -34,24 +35,43 @@ bool HoldsSrmMotion(const ConversionInput& input, std::vector<Diagnostic>& diagn
 
 }  // namespace
 
-ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, const ConvOptions&) {
+ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& input, const ConvOptions&,
+                                                        std::size_t blockBytes) {
     ConversionResult result;
     NameOutput(input, "", ".srm");
-    std::string text;
-    if (input.isText) {
-        text.assign(input.bytes);
-        ReplaceRawByteCarriers(text);
-    } else {
-        text = DecodeClipText(input.bytes);
-    }
-    SimRobotMotionClass motion;
-    motion.SetRoboBasicMotionData(SimRobotMotionClass::ArrangeRoboBasicData(text));
-    // What the reader does silently to programs people wrote (a SPEED from a
-    // variable, a short row, GOSUB, ...) is reported; the bytes stay as they are.
-    result.diagnostics = RoboBasicClipWarnings(text, input.sourceName);
-    text = {};
-    result.output = Encoded(motion.GetSimRobotMotionData());
+    // The clip is read a block of lines at a time and each frame's line
+    // written as it is made: only the frame before is held, never the text.
+    ClipFrameBuilder frames;
+    frames.Last().AppendSimRobotMotionData(result.output);  // the standing frame
+    ClipStatementReader reader([&](const ClipPose* pose, std::string_view statement, int) {
+        if (frames.Statement(pose, statement)) frames.Last().AppendSimRobotMotionData(result.output);
+    });
+    int linesBefore = 0;
+    ForEachClipBlock(input.bytes, input.isText, blockBytes, [&](std::string_view text, bool last) {
+        // Every block but the last ends with a line end, which does not
+        // start another line there.
+        if (!last) text.remove_suffix(text.ends_with(kCRLF) ? 2 : 1);
+        // What the reader does silently to programs people wrote (a SPEED
+        // from a variable, a short row, GOSUB, ...) is reported; the bytes
+        // stay as they are.
+        for (Diagnostic& d : RoboBasicClipWarnings(text, {})) {
+            d.file = input.sourceName;
+            d.line += linesBefore;
+            result.diagnostics.push_back(std::move(d));
+        }
+        ForEachLine(text, [&](std::string_view line) {
+            reader.Line(line);
+            ++linesBefore;
+        });
+    });
+    reader.Finish();
+    // The name is judged once, after every line.
+    for (Diagnostic& d : RoboBasicClipWarnings({}, input.sourceName)) result.diagnostics.push_back(std::move(d));
     return result;
+}
+
+ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, const ConvOptions& options) {
+    return ConvertRoboBasicClipToSimRobotInBlocks(input, options, kClipBlockBytes);
 }
 
 ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions&) {

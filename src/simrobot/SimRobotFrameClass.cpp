@@ -2,6 +2,8 @@
 
 #include "core/Text.h"
 
+#include <charconv>
+
 namespace servoloom {
 
 namespace {
@@ -100,8 +102,14 @@ void SimRobotFrameClass::AppendSimRobotMotionData(std::string& s) const {
         first = false;
         s += joint.name;
         s += '=';
-        // In doubles: a saturated servo value minus its offset must not wrap.
-        s += FormatFixed3(static_cast<double>(mMotor[joint.channel]) - joint.offset);
+        // A whole angle, so its three decimals are zeros: the integer
+        // formatter gives the digits at a fraction of the cost. In 64 bits,
+        // so that a saturated servo value minus its offset does not wrap.
+        const std::int64_t angle = std::int64_t{mMotor[joint.channel]} - joint.offset;
+        std::array<char, 24> digits;  // written before it is read
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), angle);
+        s.append(digits.data(), written.ptr);
+        s += ".000";
     }
     s += ";\r\n";
 }

@@ -36,6 +36,9 @@ public:
     // Fills the frame from one MOVE G24 or DELAY statement read after
     // `previous` at SPEED `speed`; any other line changes nothing.
     void SetRoboBasicMotionData(const SimRobotFrameClass& previous, std::string_view line, int speed);
+    // The same for a MOVE G24 statement already read into its 24 values.
+    void SetRoboBasicMove(const SimRobotFrameClass& previous, const std::array<std::int32_t, kServoCount>& motor,
+                          int speed);
 
     // The frame's .srm line, ending in CR LF.
     std::string GetSimRobotMotionData() const;

@@ -72,16 +72,23 @@ void SimRobotFrameClass::SetRoboBasicMotionData(const SimRobotFrameClass& previo
                                                 int speed) {
     if (ContainsNoCase(line, "MOVE G24")) {
         const std::vector<std::string_view> pieces = LeadingFields(line, ',', kServoCount + 1);
+        std::array<std::int32_t, kServoCount> motor;
         for (int c = 0; c < kServoCount; ++c) {
             const std::size_t piece = static_cast<std::size_t>(c) + 1;  // piece 0 is the statement
-            mMotor[c] = piece < pieces.size() ? ToInt32(ReadNumber(pieces[piece])) : 0;
+            motor[c] = piece < pieces.size() ? ToInt32(ReadNumber(pieces[piece])) : 0;
         }
-        mFrame = previous.mFrame + MoveFrames(LargestStep(mMotor, previous.mMotor), speed);
+        SetRoboBasicMove(previous, motor, speed);
     } else if (ContainsNoCase(line, "DELAY ")) {
         mMotor = previous.mMotor;
         const double milliseconds = ReadNumber(RemoveFirstNoCase(line, "DELAY "));
         mFrame = previous.mFrame + DelayFrames(milliseconds);
     }
+}
+
+void SimRobotFrameClass::SetRoboBasicMove(const SimRobotFrameClass& previous,
+                                          const std::array<std::int32_t, kServoCount>& motor, int speed) {
+    mMotor = motor;
+    mFrame = previous.mFrame + MoveFrames(LargestStep(mMotor, previous.mMotor), speed);
 }
 
 }  // namespace servoloom
