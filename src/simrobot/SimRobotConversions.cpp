@@ -7,6 +7,7 @@
 #include "robobasic/RoboBasicProgram.h"
 #include "simrobot/ClipEncoding.h"
 #include "simrobot/ClipStatements.h"
+#include "simrobot/CrLfLineEnds.h"
 #include "simrobot/SimRobotConversions.h"
 #include "simrobot/SimRobotMotionClass.h"
 
@@ -42,9 +43,10 @@ ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& i
     // The clip is read a block of lines at a time and each frame's line
     // written as it is made: only the frame before is held, never the text.
     ClipFrameBuilder frames;
-    frames.Last().AppendSimRobotMotionData(result.output);  // the standing frame
+    SimRobotLineWriter lines;
+    lines.Append(frames.Last(), result.output);  // the standing frame
     ClipStatementReader reader([&](const ClipPose* pose, std::string_view statement, int) {
-        if (frames.Statement(pose, statement)) frames.Last().AppendSimRobotMotionData(result.output);
+        if (frames.Statement(pose, statement)) lines.Append(frames.Last(), result.output);
     });
     int linesBefore = 0;
     ForEachClipBlock(input.bytes, input.isText, blockBytes, [&](std::string_view text, bool last) {
@@ -97,10 +99,14 @@ ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const 
     // the memory of a long motion.
     const RoboBasicProgramFrame frame =
         MakeRoboBasicProgramFrame(sourceName, kSimRobotDirectionRows, kSimRobotStandardPoseRows, label);
-    std::string program = frame.head;
-    if (holdsMotion) SimRobotMotionClass::AppendSrmClip(input.bytes, program);
-    program += frame.tail;
-    NormalizeLineEndsInPlace(program, kCRLF);
+    std::string program;
+    CrLfLineEnds lineEnds;
+    lineEnds.Append(frame.head, program);
+    if (holdsMotion) {
+        SimRobotMotionClass::WriteSrmClip(input.bytes,
+                                          [&](std::string_view statements) { lineEnds.Append(statements, program); });
+    }
+    lineEnds.Append(frame.tail, program);
     result.output = Encoded(std::move(program));
     return result;
 }

@@ -80,13 +80,11 @@ std::string SimRobotFrameClass::GetSimRobotMotionData() const {
     return line;
 }
 
-void SimRobotFrameClass::AppendSimRobotMotionData(std::string& s) const {
+void SimRobotFrameClass::AppendPosePart(std::string& s) const {
     auto pose = [&s](std::string_view key, double value) {
         s += key;
         s += FormatFixed3(value);
     };
-    s += 'F';
-    s += FormatPlain(mFrame);
     s += " [ ";
     s += mBase;
     pose(" px=", mPosition.x);
@@ -96,6 +94,9 @@ void SimRobotFrameClass::AppendSimRobotMotionData(std::string& s) const {
     pose(", ry=", mRotation.y);
     pose(", rz=", mRotation.z);
     s += " ] ";
+}
+
+void SimRobotFrameClass::AppendJoints(std::string& s) const {
     bool first = true;
     for (const SimRobotJoint& joint : kSimRobotJoints) {
         if (!first) s += ',';
@@ -112,6 +113,37 @@ void SimRobotFrameClass::AppendSimRobotMotionData(std::string& s) const {
         s += ".000";
     }
     s += ";\r\n";
+}
+
+void SimRobotFrameClass::AppendSimRobotMotionData(std::string& s) const {
+    s += 'F';
+    s += FormatPlain(mFrame);
+    AppendPosePart(s);
+    AppendJoints(s);
+}
+
+namespace {
+
+bool SameVector(const SimRobotVector& a, const SimRobotVector& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+}  // namespace
+
+void SimRobotLineWriter::Append(const SimRobotFrameClass& frame, std::string& out) {
+    // Equal values format alike (0 and -0 both as "0.000"); NaN equals
+    // nothing and is formatted afresh.
+    if (!mHasPose || frame.mBase != mBase || !SameVector(frame.mPosition, mPosition) ||
+        !SameVector(frame.mRotation, mRotation)) {
+        mBase = frame.mBase;
+        mPosition = frame.mPosition;
+        mRotation = frame.mRotation;
+        mPoseText.clear();
+        frame.AppendPosePart(mPoseText);
+        mHasPose = true;
+    }
+    out += 'F';
+    out += FormatPlain(frame.mFrame);
+    out += mPoseText;
+    frame.AppendJoints(out);
 }
 
 }  // namespace servoloom

@@ -45,12 +45,31 @@ public:
     // The same line appended to `out`.
     void AppendSimRobotMotionData(std::string& out) const;
 
+    // The parts of that line: " [ base pose ] " and the joints with ";" and CR LF.
+    void AppendPosePart(std::string& out) const;
+    void AppendJoints(std::string& out) const;
+
     double mFrame = 0.0;
     SimRobotVector mPosition;
     SimRobotVector mRotation;
     std::array<std::int32_t, kServoCount> mMotor{};
     std::string mBase;
     double mMaxAngle = 0.0;
+};
+
+// Writes the .srm lines of frames one after another, as
+// AppendSimRobotMotionData does, formatting the pose part again only when
+// it changes: every frame read from a clip has the same pose.
+class SimRobotLineWriter {
+public:
+    void Append(const SimRobotFrameClass& frame, std::string& out);
+
+private:
+    bool mHasPose = false;
+    std::string mBase;
+    SimRobotVector mPosition;
+    SimRobotVector mRotation;
+    std::string mPoseText;
 };
 
 }  // namespace servoloom

@@ -40,17 +40,21 @@ SimRobotMotionClass SimRobotMotionClass::FromSrmBytes(std::string_view bytes) {
 }
 
 void SimRobotMotionClass::AppendSrmClip(std::string_view bytes, std::string& clip) {
+    clip.reserve(clip.size() + LineCount(bytes) * 120);
+    WriteSrmClip(bytes, [&clip](std::string_view statements) { clip += statements; });
+}
+
+void SimRobotMotionClass::WriteSrmClip(std::string_view bytes, const std::function<void(std::string_view)>& write) {
     // A clip statement needs only the frame before it, so two frames are
     // held instead of the motion: a frame takes some 200 bytes, a line as
     // short as "F" two.
-    clip.reserve(clip.size() + LineCount(bytes) * 120);
     SimRobotFrameClass frames[2];
     std::size_t count = 0;
     ForEachSrmLine(bytes, [&](std::string_view line) {
         SimRobotFrameClass& frame = frames[count % 2];
         frame = SimRobotFrameClass();
         frame.SetSimRobotMotionData(line);
-        if (count > 0) clip += frame.GetRoboBasicMotionData(frames[(count - 1) % 2]);
+        if (count > 0) write(frame.GetRoboBasicMotionData(frames[(count - 1) % 2]));
         ++count;
     });
 }

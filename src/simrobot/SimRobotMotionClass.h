@@ -7,6 +7,7 @@
 
 #include "simrobot/SimRobotFrameClass.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // Appends the roboBASIC clip of .srm bytes, as FromSrmBytes(bytes)
     // .GetRoboBasicMotionData() gives it, read a frame at a time.
     static void AppendSrmClip(std::string_view bytes, std::string& clip);
+    // The same clip handed to `write` a frame's statements at a time.
+    static void WriteSrmClip(std::string_view bytes, const std::function<void(std::string_view)>& write);
     // Text form: the motion of a roboBASIC clip, UTF-8 text. Always holds at
     // least the standing frame it starts from.
     static SimRobotMotionClass FromText(std::string_view clipText);

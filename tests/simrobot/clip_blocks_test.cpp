@@ -7,6 +7,7 @@
 #include "core/ShiftJis.h"
 #include "motion/Motion.h"
 #include "simrobot/ClipEncoding.h"
+#include "simrobot/CrLfLineEnds.h"
 #include "simrobot/SimRobotMotionClass.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,24 @@ TEST(ClipBlocks, BlocksHoldWholeLinesAndKeepCrLfTogether) {
         });
         EXPECT_EQ(joined, clip) << "blocks of " << block;
         EXPECT_GE(count, 1u);
+    }
+}
+
+// Kind 5 makes its program's line ends CR LF a piece at a time; wherever
+// the pieces are cut, the result is that of the whole text.
+TEST(ClipBlocks, LineEndsPieceByPieceAsInTheWholeText) {
+    for (const std::string text : {"a\r\nb", "a\r\rb\n\n", "\r\n\r\n", "\n\r", "x\ry\nz\r\n", "plain"}) {
+        const std::string whole = NormalizeLineEnds(text, "\r\n");
+        for (std::size_t first = 0; first <= text.size(); ++first) {
+            for (std::size_t second = first; second <= text.size(); ++second) {
+                std::string out;
+                CrLfLineEnds lineEnds;
+                lineEnds.Append(std::string_view(text).substr(0, first), out);
+                lineEnds.Append(std::string_view(text).substr(first, second - first), out);
+                lineEnds.Append(std::string_view(text).substr(second), out);
+                EXPECT_EQ(out, whole) << "cut at " << first << " and " << second;
+            }
+        }
     }
 }
 
