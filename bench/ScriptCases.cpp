@@ -9,19 +9,39 @@
 
 namespace servoloom::bench {
 
+namespace {
+
+// Streams a conversion's output into its file, as the job does.
+class FileSink final : public OutputSink {
+public:
+    explicit FileSink(ReplacementFile& file) : mFile(file) {}
+    void Write(std::string_view bytes) override {
+        mFile.Write(bytes);
+        mWritten += bytes.size();
+    }
+    std::size_t Written() const { return mWritten; }
+
+private:
+    ReplacementFile& mFile;
+    std::size_t mWritten = 0;
+};
+
+}  // namespace
+
 ConversionCase KindCase(std::string name, std::string title, InputFormat format, ConvType kind,
                         ConvOptions options) {
     // The kind's conversion as the job runs it: the file's bytes and name
-    // in, the converted bytes written.
+    // in, the converted bytes streamed into the output file.
     auto run = [kind, options](const std::filesystem::path& input, const std::filesystem::path& outDir) {
         const std::optional<std::string> bytes = ReadFileBytes(input);
         if (!bytes) throw std::runtime_error("cannot read " + input.string());
         ConversionInput in;
         in.bytes = *bytes;
         in.sourceName = input.filename().string();
-        const ConversionResult result = RowOf(kind).convert(in, options);
-        const std::filesystem::path target = outDir / ("output" + std::to_string(static_cast<int>(kind)));
-        if (!result.ok() || result.output.empty() || !WriteFileAtomic(target, result.output))
+        ReplacementFile file(outDir / ("output" + std::to_string(static_cast<int>(kind))));
+        FileSink sink(file);
+        const ConversionResult result = RowOf(kind).convert(in, options, sink);
+        if (!result.ok() || sink.Written() == 0 || !file.Commit().ok())
             throw std::runtime_error("conversion wrote nothing");
     };
     return ConversionCase{std::move(name), std::move(title), format, run};

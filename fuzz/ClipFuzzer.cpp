@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ConversionInput input;
     input.bytes = bytes;
-    const ConversionResult result = ConvertRoboBasicClipToSimRobot(input, ConvOptions{});
+    const CollectedConversion result = ConvertToString(ConvertRoboBasicClipToSimRobot, input, ConvOptions{});
     fuzz::Require(result.ok(), "a clip always converts, with warnings at most");
     fuzz::Require(result.output == srm, "clip2srm writes the motion's .srm text");
 

@@ -24,7 +24,7 @@ bool IsDialectError(const Diagnostic& d) {
 // Converts and checks what holds for every input: an error is one dialect
 // error and no output; a conversion asks for its name exactly once, with a
 // suffix of its kind.
-ConversionResult Check(const KindRow& row, ConversionInput input, const ConvOptions& options, std::string name) {
+CollectedConversion Check(const KindRow& row, ConversionInput input, const ConvOptions& options, std::string name) {
     int asked = 0;
     std::string suffix;
     input.nameTarget = [&](std::string_view s) {
@@ -32,7 +32,7 @@ ConversionResult Check(const KindRow& row, ConversionInput input, const ConvOpti
         suffix = s;
         return name;
     };
-    ConversionResult result = row.convert(input, options);
+    CollectedConversion result = ConvertToString(row.convert, input, options);
     if (!result.ok()) {
         fuzz::Require(result.diagnostics.size() == 1 && IsDialectError(result.diagnostics[0]), "one dialect error");
         fuzz::Require(result.output.empty(), "no output with an error");
@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConversionInput file;
     file.bytes = bytes;
     file.sourceName = "motion.rsf";
-    const ConversionResult first = Check(row, file, options, "output.rsf");
-    const ConversionResult second = Check(row, file, options, "output.rsf");
+    const CollectedConversion first = Check(row, file, options, "output.rsf");
+    const CollectedConversion second = Check(row, file, options, "output.rsf");
     fuzz::Require(first.output == second.output && first.diagnostics == second.diagnostics,
                   "the same input converts to the same bytes");
 

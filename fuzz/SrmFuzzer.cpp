@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConversionInput input;
     input.bytes = bytes;
     input.sourceName = "motion.srm";
-    const ConversionResult toClip = ConvertSimRobotToRoboBasicClip(input, ConvOptions{});
+    const CollectedConversion toClip = ConvertToString(ConvertSimRobotToRoboBasicClip, input, ConvOptions{});
     fuzz::Require(toClip.ok() && toClip.diagnostics.empty(), "a .srm file always gives a clip");
     fuzz::Require(toClip.output == clip, "srm2clip writes the motion's clip");
-    const ConversionResult program = ConvertSimRobotToRoboBasic(input, ConvOptions{});
+    const CollectedConversion program = ConvertToString(ConvertSimRobotToRoboBasic, input, ConvOptions{});
     fuzz::Require(program.ok() && program.diagnostics.empty(), "a .srm file always gives a program");
     fuzz::Require(program.output.starts_with("'Convert \"motion.srm\" with Servoloom\r\n"), "the header names it");
     fuzz::Require(program.output.find("\r\nmotion:\r\n" + clip + "\r\nRETURN\r\n") != std::string::npos,

@@ -1,6 +1,6 @@
 #pragma once
 
-// A conversion: bytes and options in, bytes and diagnostics out. No file
+// A conversion: bytes and options in, bytes (to a sink) and diagnostics out. No file
 // system, no dialog, no global state, so that the job can run many at once
 // and tests can run them in memory.
 
@@ -33,21 +33,81 @@ struct ConversionInput {
     std::function<std::string(std::string_view suffix)> nameTarget;
 };
 
+// Where a conversion puts its output as it goes: Shift_JIS bytes, in
+// order. The job streams them into the output's temporary file, so a
+// conversion never holds its whole output.
+class OutputSink {
+public:
+    virtual ~OutputSink() = default;
+    virtual void Write(std::string_view bytes) = 0;
+    // How much text a writer gathers before it encodes and writes it on.
+    virtual std::size_t BlockSize() const { return std::size_t{1} << 16; }
+};
+
+// Collects the output in memory (the clipboard, standard output, tests).
+class StringSink final : public OutputSink {
+public:
+    void Write(std::string_view more) override { bytes.append(more); }
+    std::string bytes;
+};
+
+// UTF-8 text in, Shift_JIS out: appended text is encoded and passed to the
+// sink a block at a time, so the text and its encoding are never held
+// whole. Append whole characters only (whole lines, in practice), and
+// Flush at the end.
+class SjisTextWriter {
+public:
+    explicit SjisTextWriter(OutputSink& sink) : mSink(sink) {}
+    SjisTextWriter(const SjisTextWriter&) = delete;
+    SjisTextWriter& operator=(const SjisTextWriter&) = delete;
+
+    void Append(std::string_view utf8) {
+        mText.append(utf8);
+        if (mText.size() >= mSink.BlockSize()) Flush();
+    }
+    // The text appended since the last flush, for a conversion that must
+    // still change it before it goes (it flushes only when it may).
+    std::string& Pending() { return mText; }
+    void Flush();
+    // Whether anything at all was appended.
+    bool Wrote() const { return mWrote || !mText.empty(); }
+
+private:
+    OutputSink& mSink;
+    std::string mText;
+    std::string mEncoded;
+    bool mWrote = false;
+};
+
 struct ConversionResult {
-    std::string output;  // the bytes to deliver, Shift_JIS
     std::vector<Diagnostic> diagnostics;
     bool ok() const { return !HasError(diagnostics); }
 };
 
-using ConvertFunction = ConversionResult (*)(const ConversionInput& input, const ConvOptions& options);
+using ConvertFunction = ConversionResult (*)(const ConversionInput& input, const ConvOptions& options,
+                                             OutputSink& sink);
+
+// A conversion run with its output collected in memory.
+struct CollectedConversion {
+    std::string output;
+    std::vector<Diagnostic> diagnostics;
+    bool ok() const { return !HasError(diagnostics); }
+};
+
+inline CollectedConversion ConvertToString(ConvertFunction convert, const ConversionInput& input,
+                                           const ConvOptions& options) {
+    StringSink sink;
+    ConversionResult result = convert(input, options, sink);
+    return {std::move(sink.bytes), std::move(result.diagnostics)};
+}
 
 // The seven conversions, one per kind (defined beside their formats).
-ConversionResult ConvertRoboScriptToProgramSimulator(const ConversionInput& input, const ConvOptions& options);
-ConversionResult ConvertProgramSimulatorToRoboScript(const ConversionInput& input, const ConvOptions& options);
-ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input, const ConvOptions& options);
-ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, const ConvOptions& options);
-ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions& options);
-ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const ConvOptions& options);
-ConversionResult ConvertValuesOnly(const ConversionInput& input, const ConvOptions& options);
+ConversionResult ConvertRoboScriptToProgramSimulator(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
+ConversionResult ConvertProgramSimulatorToRoboScript(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
+ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
+ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
+ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
+ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
+ConversionResult ConvertValuesOnly(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
 
 }  // namespace servoloom

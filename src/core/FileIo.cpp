@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <new>
 #include <random>
 #include <system_error>
@@ -120,87 +121,148 @@ TargetStatus CheckTarget(const std::filesystem::path& target) {
     return sys::MayWrite(target) ? TargetStatus::Writable : TargetStatus::ReadOnly;
 }
 
-WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_view bytes) {
-    WriteResult result;
-    if (!target.has_filename()) {
-        result.reason = Reason(std::make_error_code(std::errc::is_a_directory));
-        return result;
-    }
-    std::error_code ec;
-    const fs::file_status old = fs::symlink_status(target, ec);
-    const bool replacing = old.type() != fs::file_type::not_found;
-    if (replacing && !ec) {
-        if (!fs::is_regular_file(old)) {
-            result.status = WriteStatus::NotRegularFile;
-            return result;
-        }
-        if (!sys::MayWrite(target)) {
-            result.status = WriteStatus::ReadOnly;
-            return result;
-        }
-    }
-    const fs::perms perms = replacing ? old.permissions() : (fs::perms::owner_read | fs::perms::owner_write |
-                                                             fs::perms::group_read | fs::perms::group_write |
-                                                             fs::perms::others_read | fs::perms::others_write);
-    // A new output is written the same way as a replaced one: a name the
-    // run reports as written never holds a partial file after a crash.
+struct ReplacementFile::State {
+    fs::path target;
     fs::path temp;
     sys::NewFile file;
     std::optional<sys::TemporaryFileGuard> guard;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    for (int attempt = 0; attempt < 8 && !file.IsOpen(); ++attempt) {
-        temp = folder / TemporaryName();
-        guard.emplace(temp);
-        file = sys::CreateExclusive(temp, perms, ec);
-        if (!file.IsOpen() && ec != std::errc::file_exists) break;
-    }
-    if (!file.IsOpen()) {
-        guard.reset();
-        result.reason = Reason(ec);
-        return result;
-    }
-    bool ok = file.Write(bytes, ec);
-    if (ok && replacing) file.TakeOwnerOf(target);
-    if (ok) ok = file.FlushToDisk(ec);
-    std::error_code closeError;
-    if (!file.Close(closeError) && ok) {
-        ok = false;
-        ec = closeError;
-    }
-    if (ok && !replacing) {
-        // An entry that appeared under the target's name meanwhile gets the
-        // checks a replaced file gets.
-        const fs::file_status now = fs::symlink_status(target, ec);
-        if (now.type() != fs::file_type::not_found && !ec) {
-            if (!fs::is_regular_file(now)) {
-                result.status = WriteStatus::NotRegularFile;
-                ok = false;
-            } else if (!sys::MayWrite(target)) {
-                result.status = WriteStatus::ReadOnly;
-                ok = false;
-            }
-            if (!ok) {
-                std::error_code ignored;
-                fs::remove(temp, ignored);
-                return result;
-            }
+    bool begun = false;
+    bool sealed = false;
+    bool committed = false;
+    bool replacing = false;
+    fs::perms oldPerms = fs::perms::none;
+    WriteResult failure;
+    bool failed = false;
+
+    bool Fail(WriteStatus status, std::string reason = {}) {
+        if (!failed) {
+            failed = true;
+            failure.status = status;
+            failure.reason = std::move(reason);
         }
-        ec.clear();
+        return false;
     }
-    if (ok) {
-        // The mask may have narrowed a replaced file's bits.
-        if (replacing) fs::permissions(temp, old.permissions(), ec);
-        fs::rename(temp, target, ec);
-        ok = !ec;
+
+    // Creates the temporary file on first use; false once anything failed.
+    bool Begin() {
+        if (begun) return !failed;
+        begun = true;
+        if (!target.has_filename()) return Fail(WriteStatus::Failed, Reason(std::make_error_code(std::errc::is_a_directory)));
+        std::error_code ec;
+        const fs::file_status old = fs::symlink_status(target, ec);
+        replacing = !ec && old.type() != fs::file_type::not_found;
+        if (replacing) {
+            if (!fs::is_regular_file(old)) return Fail(WriteStatus::NotRegularFile);
+            if (!sys::MayWrite(target)) return Fail(WriteStatus::ReadOnly);
+            oldPerms = old.permissions();
+        }
+        const fs::perms perms = replacing ? oldPerms
+                                          : (fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        // A new output is written the same way as a replaced one: a name the
+        // run reports as written never holds a partial file after a crash.
+        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        for (int attempt = 0; attempt < 8 && !file.IsOpen(); ++attempt) {
+            temp = folder / TemporaryName();
+            guard.emplace(temp);
+            file = sys::CreateExclusive(temp, perms, ec);
+            if (!file.IsOpen() && ec != std::errc::file_exists) break;
+        }
+        if (!file.IsOpen()) {
+            guard.reset();
+            temp.clear();
+            return Fail(WriteStatus::Failed, Reason(ec));
+        }
+        if (replacing) file.TakeOwnerOf(target);
+        return true;
     }
-    if (!ok) {
-        result.reason = Reason(ec);
+
+    void Remove() {
+        if (temp.empty() || committed) return;
         std::error_code ignored;
+        file.Close(ignored);
         fs::remove(temp, ignored);
-        return result;
+        temp.clear();
+        guard.reset();
     }
-    result.status = WriteStatus::Written;
-    return result;
+};
+
+ReplacementFile::ReplacementFile(std::filesystem::path target) : mState(std::make_unique<State>()) {
+    mState->target = std::move(target);
+}
+
+ReplacementFile::ReplacementFile() = default;
+ReplacementFile::ReplacementFile(ReplacementFile&&) noexcept = default;
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
+    if (this != &other) {
+        Abandon();
+        mState = std::move(other.mState);
+    }
+    return *this;
+}
+
+ReplacementFile::~ReplacementFile() { Abandon(); }
+
+void ReplacementFile::Abandon() {
+    if (mState) mState->Remove();
+}
+
+bool ReplacementFile::Write(std::string_view bytes) {
+    State& s = *mState;
+    if (s.sealed || !s.Begin()) return false;
+    std::error_code ec;
+    if (!s.file.Write(bytes, ec)) return s.Fail(WriteStatus::Failed, Reason(ec));
+    return true;
+}
+
+bool ReplacementFile::Seal() {
+    State& s = *mState;
+    if (s.sealed) return !s.failed;
+    s.sealed = true;
+    if (!s.Begin()) return false;
+    std::error_code ec;
+    if (!s.file.FlushToDisk(ec)) return s.Fail(WriteStatus::Failed, Reason(ec));
+    if (!s.file.Close(ec)) return s.Fail(WriteStatus::Failed, Reason(ec));
+    return true;
+}
+
+WriteResult ReplacementFile::Commit() {
+    State& s = *mState;
+    if (!Seal()) {
+        s.Remove();
+        return s.failure;
+    }
+    // The target may have changed while the file was written: an entry that
+    // is not a regular file, or a read-only one, is still never replaced.
+    std::error_code ec;
+    const fs::file_status now = fs::symlink_status(s.target, ec);
+    if (!ec && now.type() != fs::file_type::not_found) {
+        if (!fs::is_regular_file(now)) {
+            s.Fail(WriteStatus::NotRegularFile);
+        } else if (!sys::MayWrite(s.target)) {
+            s.Fail(WriteStatus::ReadOnly);
+        }
+    }
+    ec.clear();
+    // The mask may have narrowed a replaced file's bits.
+    if (!s.failed && s.replacing) fs::permissions(s.temp, s.oldPerms, ec);
+    if (!s.failed && !ec) fs::rename(s.temp, s.target, ec);
+    if (!s.failed && ec) s.Fail(WriteStatus::Failed, Reason(ec));
+    if (s.failed) {
+        s.Remove();
+        return s.failure;
+    }
+    s.committed = true;
+    s.guard.reset();
+    WriteResult written;
+    written.status = WriteStatus::Written;
+    return written;
+}
+
+WriteResult WriteFileSafely(const std::filesystem::path& target, std::string_view bytes) {
+    ReplacementFile file(target);
+    file.Write(bytes);
+    return file.Commit();
 }
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,39 @@ struct WriteResult {
     WriteStatus status = WriteStatus::Failed;
     std::string reason;  // the system's words, for Failed
     bool ok() const { return status == WriteStatus::Written; }
+};
+
+// A new version of a target written piece by piece, all or nothing:
+// created exclusively under a temporary name beside the target (with the
+// permission bits of the file it replaces from its first byte), flushed to
+// disk by Seal and renamed over the target by Commit, which checks the
+// target again. A target that is not a regular file, or a read-only one,
+// is never replaced. Until committed, the temporary file is removed when
+// the object goes, and when the process is ended by a signal.
+class ReplacementFile {
+public:
+    ReplacementFile();
+    // Nothing is created yet: the first Write (or Seal) creates the file.
+    explicit ReplacementFile(std::filesystem::path target);
+    ReplacementFile(ReplacementFile&&) noexcept;
+    ReplacementFile& operator=(ReplacementFile&&) noexcept;
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    ~ReplacementFile();
+
+    // False once anything failed; later writes are then ignored.
+    bool Write(std::string_view bytes);
+    // Flushes the written bytes to disk and closes the file.
+    bool Seal();
+    // Seals if not yet done, then renames the file over the target. The
+    // failure, if any, is the first one met since the object was made.
+    WriteResult Commit();
+    // Removes the temporary file now.
+    void Abandon();
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
 };
 
 // Writes `bytes` to `target`, all or nothing: always through a temporary

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -33,7 +34,8 @@ struct Work {
     bool isLink = false;              // a link as listed (given files are asked)
     std::vector<Diagnostic> diagnostics;
     bool failed = false;
-    std::string output;
+    std::string output;                 // with outputToMemory
+    ReplacementFile file;               // otherwise: the output as it is written
     std::optional<std::string> suffix;  // as the conversion named it
     std::optional<fs::path> target;
     bool written = false;
@@ -76,6 +78,50 @@ public:
 private:
     fs::path mCurrent;  // asked once: the run does not change it
     std::unordered_map<std::string, std::string> mFolders;
+};
+
+// Where a conversion's output goes: the item's bytes in memory, or, as it
+// is produced, a temporary file beside the target, created once the
+// conversion has named its output. Without a target the bytes are dropped
+// (the item fails when it is planned).
+class WorkSink final : public OutputSink {
+public:
+    using Targeting = std::function<std::optional<fs::path>()>;
+    WorkSink(Work& work, bool toMemory, Targeting target)
+        : mWork(work), mToMemory(toMemory), mTarget(std::move(target)) {}
+
+    void Write(std::string_view bytes) override {
+        if (mToMemory) {
+            mWork.output.append(bytes);
+            return;
+        }
+        Open();
+        if (mOpen) mWork.file.Write(bytes);
+    }
+
+    // The conversion is over and succeeded: its file, however short, goes
+    // to disk now, on the worker's thread.
+    void Finish() {
+        if (mToMemory) return;
+        Open();
+        if (mOpen) mWork.file.Seal();
+    }
+
+private:
+    void Open() {
+        if (mAsked) return;
+        mAsked = true;
+        if (const std::optional<fs::path> target = mTarget()) {
+            mWork.file = ReplacementFile(*target);
+            mOpen = true;
+        }
+    }
+
+    Work& mWork;
+    bool mToMemory;
+    Targeting mTarget;
+    bool mAsked = false;
+    bool mOpen = false;
 };
 
 class Run {
@@ -147,6 +193,7 @@ private:
     static void Fail(Work& work, DiagCode code, std::string detail) {
         work.diagnostics.push_back({code, Severity::Error, work.label, 0, std::move(detail)});
         work.failed = true;
+        work.file.Abandon();
     }
 
     bool Cancelled() const { return mCancel && mCancel->load(); }
@@ -214,7 +261,10 @@ private:
                 work.suffix = std::string(suffix);
                 return NameText(work, suffix);
             };
-            ConversionResult result = mRow.convert(input, mRequest.options);
+            WorkSink sink(work, mRequest.outputToMemory, [this, &work] {
+                return TargetFor(work, work.suffix ? *work.suffix : mRow.naming.suffix);
+            });
+            ConversionResult result = mRow.convert(input, mRequest.options, sink);
             bytes = std::string();  // the input is not needed any more
             for (Diagnostic& d : result.diagnostics) {
                 if (d.file.empty()) d.file = work.label;
@@ -223,9 +273,11 @@ private:
             work.diagnostics = std::move(result.diagnostics);
             if (!ok) {
                 work.failed = true;
+                work.output = std::string();
+                work.file.Abandon();
                 return;
             }
-            work.output = std::move(result.output);
+            sink.Finish();
         } catch (const std::bad_alloc&) {
             work.output = std::string();
             Fail(work, DiagCode::OutOfMemory, {});
@@ -274,12 +326,10 @@ private:
     void Write(Work& work) {
         if (Cancelled()) {
             Fail(work, DiagCode::Cancelled, {});
-            work.output = std::string();
             return;
         }
 
-        const WriteResult result = WriteFileSafely(*work.target, work.output);
-        work.output = std::string();
+        const WriteResult result = work.file.Commit();
         switch (result.status) {
         case WriteStatus::Written:
             work.written = true;
@@ -309,6 +359,7 @@ private:
         item.diagnostics = std::move(work.diagnostics);
         item.converted = !work.failed;
         if (item.converted && mRequest.outputToMemory) item.output = std::move(work.output);
+        work.file = ReplacementFile();  // a file not committed goes now
         for (const Diagnostic& d : item.diagnostics) {
             if (d.code == DiagCode::Cancelled) mReport.cancelled = true;
         }
@@ -323,16 +374,20 @@ private:
 
     // Items move in chunks of consecutive items, so that threads meet once
     // a chunk rather than once an item. Workers convert chunks ahead of the
-    // reported one (at most `window` chunks, which bounds the outputs held)
-    // and write planned ones; the calling thread plans and reports in order.
+    // reported one (at most `window` chunks, which bounds the temporary
+    // files waiting for their rename) and write planned ones; the calling
+    // thread plans and reports in order.
     void Pipeline() {
         const std::size_t n = mWork.size();
         if (n == 0) return;
         unsigned threads = mRequest.threads != 0 ? mRequest.threads : std::thread::hardware_concurrency();
         threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, n));
-        const std::size_t chunk = std::clamp<std::size_t>(n / (std::size_t{8} * threads), 1, 32);
-        const std::size_t chunks = (n + chunk - 1) / chunk;
         const std::size_t window = std::size_t{2} * threads;
+        // At most some 128 files wait at once, well within what the signal
+        // cleanup covers.
+        const std::size_t chunk =
+            std::clamp<std::size_t>(n / (std::size_t{8} * threads), 1, std::max<std::size_t>(1, 128 / window));
+        const std::size_t chunks = (n + chunk - 1) / chunk;
         auto begin = [&](std::size_t c) { return c * chunk; };
         auto end = [&](std::size_t c) { return std::min(n, (c + 1) * chunk); };
 

@@ -229,6 +229,14 @@ std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces) {
 
 std::string Utf8ToSjis(std::string_view utf8) { return Utf8ToSjis({utf8}); }
 
+void AppendUtf8AsSjis(std::string_view utf8, std::string& out) {
+    auto&& c = ThreadConverters();
+    const std::size_t start = out.size();
+    if (c.ok && ConvertFast(c.sjis.get(), c.utf8.get(), utf8, out)) return;
+    out.resize(start);
+    out.append(utf8);
+}
+
 bool EncodesAsItselfInSjis(std::string_view utf8) {
     // Branch-free over blocks, so the check costs little next to a write.
     constexpr std::size_t kBlock = 64;

@@ -26,6 +26,10 @@ std::string SjisToUtf8(std::initializer_list<std::string_view> pieces);
 // Encodes pieces that together are one UTF-8 text, likewise.
 std::string Utf8ToSjis(std::initializer_list<std::string_view> pieces);
 
+// Utf8ToSjis appending to `out`, whose buffer a caller encoding block
+// after block reuses. `utf8` ends where a character ends.
+void AppendUtf8AsSjis(std::string_view utf8, std::string& out);
+
 bool IsValidUtf8(std::string_view text);
 
 // True when Utf8ToSjis(utf8) is `utf8` itself: seven-bit text without the

@@ -65,6 +65,54 @@ void AppendMoveTranslation(std::string_view line, const MotorSwitches& dir, int 
     body += "WAIT";
 }
 
+// The whole-text rule "remove the first SUFFIX and the CR LF after it"
+// (ASCII case ignored) applied to lines as they pass: the first line that
+// ends in `suffix` loses it and its line end, and what is left of it joins
+// the next line.
+class DropFirstLineEnd {
+public:
+    explicit DropFirstLineEnd(std::string_view suffix) : mSuffix(suffix) {}
+
+    // `text` is a piece of output followed by CR LF when `endsLine` is set;
+    // `emit` receives the pieces that pass, likewise.
+    template <typename Emit>
+    void Piece(std::string_view text, bool endsLine, Emit&& emit) {
+        if (mJoined) {
+            mCarry.append(text);
+            text = mCarry;
+        }
+        // Only the first match goes, so a joined piece is never matched.
+        if (endsLine && !mDone && EndsWithNoCase(text, mSuffix)) {
+            mDone = true;
+            mJoined = true;
+            mCarry.assign(text.substr(0, text.size() - mSuffix.size()));
+            return;
+        }
+        emit(text, endsLine);
+        if (mJoined) {
+            mJoined = false;
+            mCarry.clear();
+        }
+    }
+
+    // The rest of a line that lost its line end at the very end.
+    template <typename Emit>
+    void End(Emit&& emit) {
+        if (mJoined) emit(std::string_view(mCarry), false);
+        mJoined = false;
+    }
+
+private:
+    static bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+        return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+    }
+
+    std::string_view mSuffix;
+    std::string mCarry;
+    bool mJoined = false;
+    bool mDone = false;
+};
+
 }  // namespace
 
 std::string Rs2PsClass::MakeDirectionSetting() const {
@@ -92,16 +140,28 @@ std::string Rs2PsClass::MakeStandardPose() const {
     return rows;
 }
 
-std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const OutputNamer& namer) {
+void Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const OutputNamer& namer, SjisTextWriter& out) {
     NameOutput(namer, ".bas");
     const std::string label = RemoveFirstNoCase(mName, ".bas");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
-    if (mData.empty()) return {};
+    if (mData.empty()) return;
 
-    // The whole-text rewrites (line ends, WAIT, blanks after commas) hold no
-    // CR or LF and make none: applied line by line they give the same lines.
+    const RoboBasicProgramFrame frame =
+        MakeRoboBasicProgramFrame(label + ".rsf", MakeDirectionSetting(), MakeStandardPose(), label);
+    out.Append(frame.head);
+
+    // The program's body: the script without its two header lines, every
+    // line ending in CR LF like the frame's. The whole-text rewrites (line
+    // ends, WAIT, blanks after commas) hold no CR or LF and make none:
+    // applied line by line they give the same lines.
+    DropFirstLineEnd header1(kSimulatorHeader1);
+    DropFirstLineEnd header2(kSimulatorHeader2);
+    const auto write = [&out](std::string_view text, bool endsLine) {
+        out.Append(text);
+        if (endsLine) out.Append(kCRLF);
+    };
+    const auto pass = [&](std::string_view text, bool endsLine) { header2.Piece(text, endsLine, write); };
     std::string body;
-    body.reserve(mData.size() + mData.size() / 2 + 64);
     std::vector<std::string> fields;
     std::string scratch;
     ForEachLine(mData, [&](std::string_view source) {
@@ -112,6 +172,7 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const OutputNamer& nam
             CollapseBlanksAfterCommasInPlace(scratch);
             line = scratch;
         }
+        body.clear();
         switch (ClassifyLine(line, kDelayKeyword)) {
         case LineClass::Move:
             AppendMoveTranslation(line, mDir, mMoveGroup, fields, body);
@@ -134,14 +195,17 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const OutputNamer& nam
             body += line;
             break;
         }
-        body += kCRLF;
+        // A G6 translation is several lines, each of which the rules see.
+        std::string_view rest = body;
+        for (std::size_t end; (end = rest.find(kCRLF)) != std::string_view::npos; rest.remove_prefix(end + 2)) {
+            header1.Piece(rest.substr(0, end), true, pass);
+        }
+        header1.Piece(rest, true, pass);
     });
-    RemoveFirstNoCaseInPlace(body, std::string(kSimulatorHeader1) + "\r\n");
-    RemoveFirstNoCaseInPlace(body, std::string(kSimulatorHeader2) + "\r\n");
-
-    // Every line of the body ends in CR LF already, and the frame's lines
-    // too: the program needs no line-end pass of its own.
-    return MakeRoboBasicProgram(label + ".rsf", MakeDirectionSetting(), MakeStandardPose(), label, body);
+    header1.End(pass);
+    header2.End(write);
+    out.Append(frame.tail);
+    out.Flush();
 }
 
 }  // namespace servoloom

@@ -134,14 +134,12 @@ bool NeedsRoboScriptRewrites(std::string_view line) {
 // LF and make none, so they are applied line by line here: the same result
 // without a fresh copy of a large text for every step.
 
-std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const OutputNamer& namer) {
+void Rs2PsClass::DoConvRoboScriptToProgramSimulator(const OutputNamer& namer, SjisTextWriter& out) {
     NameOutput(namer, "_QW7.rsf");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
-    if (mData.empty()) return {};
+    if (mData.empty()) return;
 
     const LineRules rules{kWaitKeyword, SpeedForm::Product, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
-    std::string out;
-    out.reserve(mData.size() + mData.size() / 2 + 64);
     MoveFieldRule move(mConvDir, mDir, false);
     std::string line;
     bool header1Renamed = false;
@@ -157,28 +155,41 @@ std::string Rs2PsClass::DoConvRoboScriptToProgramSimulator(const OutputNamer& na
             if (line.find(",,") != std::string::npos) line = FillEmptyFields(line);
             text = line;
         }
-        const std::size_t start = out.size();
-        AppendConvertedLine(out, text, rules, move);
+        std::string& pending = out.Pending();
+        const std::size_t start = pending.size();
+        AppendConvertedLine(pending, text, rules, move);
         // The first header line of the output is the first line holding it.
-        if (!header1Renamed) header1Renamed = ReplaceFirstInPlace(out, kRoboScriptHeader1, kSimulatorHeader1, start);
-        if (!header2Renamed) header2Renamed = ReplaceFirstInPlace(out, kRoboScriptHeader2, kSimulatorHeader2, start);
-        out += kCRLF;
+        if (!header1Renamed) header1Renamed = ReplaceFirstInPlace(pending, kRoboScriptHeader1, kSimulatorHeader1, start);
+        if (!header2Renamed) header2Renamed = ReplaceFirstInPlace(pending, kRoboScriptHeader2, kSimulatorHeader2, start);
+        out.Append(kCRLF);
     });
-    return out;
+    out.Flush();
 }
 
-std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer) {
+void Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer, SjisTextWriter& out) {
     NameOutput(namer, "_rs.rsf");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
-    if (mData.empty()) return {};
+    if (mData.empty()) return;
 
     const LineRules rules{kDelayKeyword, SpeedForm::Quotient, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
-    std::string out;
-    // Left-filling widens MOVE values to five characters.
-    out.reserve(mData.size() * 2 + 64);
     MoveFieldRule move(mConvDir, mDir, true);
     std::string line;
     const std::string markedHeader = std::string(kRoboScriptHeader2) + std::string(kEndMark);
+    // The output's name follows the first marked header line unless the
+    // output holds a marked header followed by a comment anywhere. Where
+    // the text holds no end mark of its own, the one mark is the one this
+    // conversion writes, and the character after it (the next line's
+    // first) decides: only that much output waits. Text holding end marks
+    // of its own is kept whole until the end and searched.
+    const bool ownMarks = mData.find(kEndMark) != std::string::npos;
+    std::optional<std::size_t> namePosition;  // in out.Pending(), right after the mark
+    const auto placeName = [&] {
+        std::string& pending = out.Pending();
+        if (pending.compare(*namePosition, 1, "'") != 0) {
+            pending.insert(*namePosition, "'" + RoboBasicNameText(mName) + "\r");
+        }
+        namePosition.reset();
+    };
     bool header1Renamed = false;
     bool header2Renamed = false;
     ForEachLine(mData, [&](std::string_view source) {
@@ -188,32 +199,41 @@ std::string Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& na
             ReplaceAllInPlace(line, kWaitKeyword, kDelayKeyword);
             text = line;
         }
-        const std::size_t start = out.size();
-        AppendConvertedLine(out, text, rules, move);
-        ReplaceAllInPlace(out, "MOVE G24,", "MOVE24", start);
+        std::string& pending = out.Pending();
+        const std::size_t start = pending.size();
+        AppendConvertedLine(pending, text, rules, move);
+        ReplaceAllInPlace(pending, "MOVE G24,", "MOVE24", start);
+        const bool nameWaits = namePosition.has_value();
         // A header line followed by CR is a line that ends in it; the first
         // such line is the one each header rewrite finds.
-        const std::string_view written = std::string_view(out).substr(start);
+        const std::string_view written = std::string_view(pending).substr(start);
         if (!header1Renamed && written.ends_with(kSimulatorHeader1)) {
-            out.replace(out.size() - kSimulatorHeader1.size(), kSimulatorHeader1.size(), kRoboScriptHeader1);
-            out += kCRLF;
+            pending.replace(pending.size() - kSimulatorHeader1.size(), kSimulatorHeader1.size(), kRoboScriptHeader1);
+            pending += kCRLF;
             header1Renamed = true;
         } else if (!header2Renamed && written.ends_with(kSimulatorHeader2)) {
             // The end mark takes the place of the line end.
-            out.replace(out.size() - kSimulatorHeader2.size(), kSimulatorHeader2.size(), markedHeader);
+            pending.replace(pending.size() - kSimulatorHeader2.size(), kSimulatorHeader2.size(), markedHeader);
             header2Renamed = true;
+            if (!ownMarks) namePosition = pending.size();
         } else {
-            out += kCR;
+            pending += kCR;
         }
+        if (nameWaits) placeName();
+        if (!ownMarks && !namePosition) out.Append({});
     });
-    if (!ContainsNoCase(out, markedHeader + "'")) {
-        // The name must not end its comment line and start statements.
-        ReplaceFirstInPlace(out, markedHeader, markedHeader + "'" + RoboBasicNameText(mName) + "\r");
+    if (namePosition) placeName();
+    if (ownMarks) {
+        std::string& pending = out.Pending();
+        if (!ContainsNoCase(pending, markedHeader + "'")) {
+            // The name must not end its comment line and start statements.
+            ReplaceFirstInPlace(pending, markedHeader, markedHeader + "'" + RoboBasicNameText(mName) + "\r");
+        }
     }
-    return out;
+    out.Flush();
 }
 
-std::string Rs2PsClass::DoConvMotor(const OutputNamer& namer) {
+void Rs2PsClass::DoConvMotor(const OutputNamer& namer, SjisTextWriter& out) {
     switch (Kind()) {
     case ScriptKind::RoboScript:
         ReplaceFirstInPlace(mData, kRoboScriptHeader1, kSimulatorHeader1);
@@ -221,13 +241,14 @@ std::string Rs2PsClass::DoConvMotor(const OutputNamer& namer) {
         // A roboScript MOVE24 head holds the first value in its own field;
         // separating them lets field 2 be motor 0 as in the other dialect.
         ReplaceAllInPlace(mData, "MOVE24", "MOVE G24,");
-        return DoConvProgramSimulatorToRoboScript(namer);
+        DoConvProgramSimulatorToRoboScript(namer, out);
+        return;
     case ScriptKind::ProgramSimulator:
-        return DoConvRoboScriptToProgramSimulator(namer);
+        DoConvRoboScriptToProgramSimulator(namer, out);
+        return;
     case ScriptKind::Unknown:
         break;
     }
-    return {};
 }
 
 }  // namespace servoloom

@@ -7,6 +7,7 @@
 // in, the converted text goes out.
 
 #include "core/ConvOptions.h"
+#include "core/Conversion.h"
 #include "core/Diagnostic.h"
 
 #include <functional>
@@ -43,15 +44,16 @@ public:
     static std::string ToSJIS(std::string_view utf8);
     static std::string ToUTF8(std::string_view sjis);
 
-    // Each names its output through `namer` (setting mName) and returns the
-    // converted text (UTF-8); empty when the document's text is empty.
-    std::string DoConvRoboScriptToProgramSimulator(const OutputNamer& namer);
-    std::string DoConvProgramSimulatorToRoboScript(const OutputNamer& namer);
-    std::string DoConvProgramSimulatorToRoboBASIC(const OutputNamer& namer);
+    // Each names its output through `namer` (setting mName) and appends the
+    // converted text to `out` line by line, flushing it as it goes; nothing
+    // when the document's text is empty.
+    void DoConvRoboScriptToProgramSimulator(const OutputNamer& namer, SjisTextWriter& out);
+    void DoConvProgramSimulatorToRoboScript(const OutputNamer& namer, SjisTextWriter& out);
+    void DoConvProgramSimulatorToRoboBASIC(const OutputNamer& namer, SjisTextWriter& out);
     // By dialect: roboScript gives roboScript ("_rs.rsf"), Programming
     // Simulator gives Programming Simulator ("_QW7.rsf"); nothing for an
     // unknown text (the caller checks the kind first).
-    std::string DoConvMotor(const OutputNamer& namer);
+    void DoConvMotor(const OutputNamer& namer, SjisTextWriter& out);
 
     // The four DIR rows and the four standard-pose MOVE rows of a roboBASIC
     // program, built from mDir.

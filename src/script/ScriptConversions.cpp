@@ -1,5 +1,5 @@
 // The four script kinds as conversions: bytes and options in, Shift_JIS
-// bytes and diagnostics out.
+// bytes (to the sink) and diagnostics out.
 
 #include "core/Conversion.h"
 #include "core/ShiftJis.h"
@@ -24,53 +24,42 @@ ConversionResult Failed(DiagCode code) {
     return result;
 }
 
-// The document is gone by the time the text is encoded: a large script is
-// held at most three times over (input, text, output).
-ConversionResult Encoded(std::string text) {
-    ConversionResult result;
-    if (text.empty()) {
-        result.diagnostics.push_back(MakeDiagnostic(DiagCode::EmptyText));
-    } else if (EncodesAsItselfInSjis(text)) {
-        result.output = std::move(text);
-    } else {
-        result.output = Utf8ToSjis(text);
-    }
-    return result;
-}
+using Operation = void (Rs2PsClass::*)(const OutputNamer&, SjisTextWriter&);
 
-using Operation = std::string (Rs2PsClass::*)(const OutputNamer&);
-
-// Checks the dialect `kind` needs (none for -1), then runs `operation`.
-ConversionResult Run(const ConversionInput& input, const ConvOptions& options, int kind, Operation operation) {
-    std::string text;
-    {
-        Rs2PsClass doc = Document(input, options);
-        if (kind >= 0) {
-            if (const std::optional<DiagCode> wrong = doc.DoCheckType(kind)) return Failed(*wrong);
-        } else if (doc.Kind() == ScriptKind::Unknown) {
-            return Failed(DiagCode::NotScript);
-        }
-        text = (doc.*operation)(input.nameTarget);
+// Checks the dialect `kind` needs (none for -1), then runs `operation`,
+// which writes its text to the sink a block at a time: a large script is
+// held as its input and its decoded text, never as a whole output.
+ConversionResult Run(const ConversionInput& input, const ConvOptions& options, int kind, Operation operation,
+                     OutputSink& sink) {
+    Rs2PsClass doc = Document(input, options);
+    if (kind >= 0) {
+        if (const std::optional<DiagCode> wrong = doc.DoCheckType(kind)) return Failed(*wrong);
+    } else if (doc.Kind() == ScriptKind::Unknown) {
+        return Failed(DiagCode::NotScript);
     }
-    return Encoded(std::move(text));
+    SjisTextWriter writer(sink);
+    (doc.*operation)(input.nameTarget, writer);
+    writer.Flush();
+    if (!writer.Wrote()) return Failed(DiagCode::EmptyText);
+    return {};
 }
 
 }  // namespace
 
-ConversionResult ConvertRoboScriptToProgramSimulator(const ConversionInput& input, const ConvOptions& options) {
-    return Run(input, options, 0, &Rs2PsClass::DoConvRoboScriptToProgramSimulator);
+ConversionResult ConvertRoboScriptToProgramSimulator(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
+    return Run(input, options, 0, &Rs2PsClass::DoConvRoboScriptToProgramSimulator, sink);
 }
 
-ConversionResult ConvertProgramSimulatorToRoboScript(const ConversionInput& input, const ConvOptions& options) {
-    return Run(input, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboScript);
+ConversionResult ConvertProgramSimulatorToRoboScript(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
+    return Run(input, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboScript, sink);
 }
 
-ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input, const ConvOptions& options) {
-    return Run(input, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC);
+ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
+    return Run(input, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC, sink);
 }
 
-ConversionResult ConvertValuesOnly(const ConversionInput& input, const ConvOptions& options) {
-    return Run(input, options, -1, &Rs2PsClass::DoConvMotor);
+ConversionResult ConvertValuesOnly(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
+    return Run(input, options, -1, &Rs2PsClass::DoConvMotor, sink);
 }
 
 }  // namespace servoloom

@@ -25,6 +25,14 @@ std::string Encoded(std::string text) {
     return Utf8ToSjis(text);
 }
 
+void WriteEncoded(OutputSink& sink, std::string_view text) {
+    if (EncodesAsItselfInSjis(text)) {
+        sink.Write(text);
+    } else {
+        sink.Write(Utf8ToSjis(text));
+    }
+}
+
 // Without ".srm" in its name a file holds no motion (the window and the
 // command line have always read it so); an input without a name is read
 // for what it holds.
@@ -37,16 +45,26 @@ bool HoldsSrmMotion(const ConversionInput& input, std::vector<Diagnostic>& diagn
 }  // namespace
 
 ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& input, const ConvOptions&,
-                                                        std::size_t blockBytes) {
+                                                        std::size_t blockBytes, OutputSink& sink) {
     ConversionResult result;
     NameOutput(input, "", ".srm");
+    // Frame lines are gathered and written a block at a time.
+    std::string output;
+    const auto frameDone = [&] {
+        if (output.size() < sink.BlockSize()) return;
+        WriteEncoded(sink, output);
+        output.clear();
+    };
     // The clip is read a block of lines at a time and each frame's line
     // written as it is made: only the frame before is held, never the text.
     ClipFrameBuilder frames;
     SimRobotLineWriter lines;
-    lines.Append(frames.Last(), result.output);  // the standing frame
+    lines.Append(frames.Last(), output);  // the standing frame
     ClipStatementReader reader([&](const ClipPose* pose, std::string_view statement, int) {
-        if (frames.Statement(pose, statement)) lines.Append(frames.Last(), result.output);
+        if (frames.Statement(pose, statement)) {
+            lines.Append(frames.Last(), output);
+            frameDone();
+        }
     });
     int linesBefore = 0;
     ForEachClipBlock(input.bytes, input.isText, blockBytes, [&](std::string_view text, bool last) {
@@ -67,25 +85,27 @@ ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& i
         });
     });
     reader.Finish();
+    if (!output.empty()) WriteEncoded(sink, output);
     // The name is judged once, after every line.
     for (Diagnostic& d : RoboBasicClipWarnings({}, input.sourceName)) result.diagnostics.push_back(std::move(d));
     return result;
 }
 
-ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, const ConvOptions& options) {
-    return ConvertRoboBasicClipToSimRobotInBlocks(input, options, kClipBlockBytes);
+ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, const ConvOptions& options,
+                                                OutputSink& sink) {
+    return ConvertRoboBasicClipToSimRobotInBlocks(input, options, kClipBlockBytes, sink);
 }
 
-ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions&) {
+ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions&, OutputSink& sink) {
     ConversionResult result;
     NameOutput(input, ".srm", ".txt");
     std::string clip;
     if (HoldsSrmMotion(input, result.diagnostics)) SimRobotMotionClass::AppendSrmClip(input.bytes, clip);
-    result.output = Encoded(std::move(clip));
+    sink.Write(Encoded(std::move(clip)));
     return result;
 }
 
-ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const ConvOptions&) {
+ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const ConvOptions&, OutputSink& sink) {
     ConversionResult result;
     const std::string outputName = NameOutput(input, ".srm", ".bas");
     const bool holdsMotion = HoldsSrmMotion(input, result.diagnostics);
@@ -107,7 +127,7 @@ ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const 
                                           [&](std::string_view statements) { lineEnds.Append(statements, program); });
     }
     lineEnds.Append(frame.tail, program);
-    result.output = Encoded(std::move(program));
+    WriteEncoded(sink, program);
     return result;
 }
 

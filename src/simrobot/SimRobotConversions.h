@@ -10,6 +10,6 @@
 namespace servoloom {
 
 ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& input, const ConvOptions& options,
-                                                        std::size_t blockBytes);
+                                                        std::size_t blockBytes, OutputSink& sink);
 
 }  // namespace servoloom

@@ -184,6 +184,16 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     return name;
 }
 
+// Conversions write their output as they go, a block at a time; where a
+// block ends must not change a byte. A sink that takes the smallest blocks
+// makes every piece of text its own block.
+class SmallestBlocks final : public OutputSink {
+public:
+    void Write(std::string_view more) override { bytes.append(more); }
+    std::size_t BlockSize() const override { return 1; }
+    std::string bytes;
+};
+
 class Golden : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Golden, ConvertsToTheExpectedBytes) {
@@ -203,7 +213,7 @@ TEST_P(Golden, ConvertsToTheExpectedBytes) {
             return *c.target;
         };
     }
-    const ConversionResult result = row->convert(input, c.options);
+    const CollectedConversion result = ConvertToString(row->convert, input, c.options);
 
     // Codes and severities, in order; where and why is the code's business.
     std::vector<std::pair<DiagCode, Severity>> got;
@@ -218,6 +228,11 @@ TEST_P(Golden, ConvertsToTheExpectedBytes) {
         EXPECT_FALSE(result.ok()) << "a case without .out expects an error";
         EXPECT_EQ(result.output, "");
     }
+    SmallestBlocks small;
+    ConversionInput again = input;
+    if (c.target) again.nameTarget = [&](std::string_view) { return *c.target; };
+    row->convert(again, c.options, small);
+    EXPECT_EQ(small.bytes, result.output) << "the block size changed the output";
     if (c.target && result.ok()) {
         // Every conversion that gives output names it exactly once.
         ASSERT_EQ(asked.size(), 1u);

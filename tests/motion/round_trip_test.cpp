@@ -27,12 +27,12 @@ Motion RoundTrip(const std::string& roboScript, void (*adjust)(ConvOptions&), Mo
     ConvOptions back = DefaultOptionsFor(ConvType::ProgramSimulatorToRoboScript);
     adjust(toSimulator);
     adjust(back);
-    const ConversionResult simulator =
-        ConvertRoboScriptToProgramSimulator(ConversionInput{roboScript, false, "walk.rsf", {}}, toSimulator);
+    const CollectedConversion simulator =
+        ConvertToString(ConvertRoboScriptToProgramSimulator, ConversionInput{roboScript, false, "walk.rsf", {}}, toSimulator);
     EXPECT_TRUE(simulator.ok());
     if (halfway != nullptr) *halfway = ReadMotion(simulator.output, "walk_QW7.rsf");
-    const ConversionResult script =
-        ConvertProgramSimulatorToRoboScript(ConversionInput{simulator.output, false, "walk_QW7.rsf", {}}, back);
+    const CollectedConversion script =
+        ConvertToString(ConvertProgramSimulatorToRoboScript, ConversionInput{simulator.output, false, "walk_QW7.rsf", {}}, back);
     EXPECT_TRUE(script.ok());
     return ReadMotion(script.output, "walk_QW7_rs.rsf");
 }
@@ -99,14 +99,14 @@ namespace {
 
 TEST(MotionWarningsInReports, TheClipConversionReportsWhatTheMotionWarnsOf) {
     const std::string clip = Example("wave_clip.txt");
-    const ConversionResult converted =
-        ConvertRoboBasicClipToSimRobot(ConversionInput{clip, false, "wave_clip.txt", {}}, ConvOptions{});
+    const CollectedConversion converted =
+        ConvertToString(ConvertRoboBasicClipToSimRobot, ConversionInput{clip, false, "wave_clip.txt", {}}, ConvOptions{});
     EXPECT_TRUE(converted.ok());
     EXPECT_FALSE(converted.diagnostics.empty());
     EXPECT_EQ(converted.diagnostics, ReadMotion(clip, "wave_clip.txt").diagnostics);
     // Text from the clipboard has no name to make a label of.
-    const ConversionResult pasted =
-        ConvertRoboBasicClipToSimRobot(ConversionInput{"SPEED x\r\n", true, "", {}}, ConvOptions{});
+    const CollectedConversion pasted =
+        ConvertToString(ConvertRoboBasicClipToSimRobot, ConversionInput{"SPEED x\r\n", true, "", {}}, ConvOptions{});
     const std::vector<Diagnostic> expected{{DiagCode::SpeedFromVariable, Severity::Warning, "", 1, "x"}};
     EXPECT_EQ(pasted.diagnostics, expected);
 }

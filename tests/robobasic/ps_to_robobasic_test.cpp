@@ -33,7 +33,7 @@ std::string ConvertBody(const std::string& script, const ConvOptions& options) {
     input.bytes = text;
     input.isText = true;
     input.sourceName = "m.rsf";
-    const ConversionResult result = ConvertProgramSimulatorToRoboBasic(input, options);
+    const CollectedConversion result = ConvertToString(ConvertProgramSimulatorToRoboBasic, input, options);
     EXPECT_TRUE(result.ok());
     // The frame adds one CR LF after the body; the body's own last line
     // (the script's final empty line) adds another.
@@ -98,6 +98,36 @@ TEST(SimulatorToRoboBasic, StatementTranslation) {
 TEST(SimulatorToRoboBasic, HeaderRemovalIgnoresCaseAndTakesOnlyTheFirst) {
     const std::string body = ConvertBody("THIS IS ROBOSCRIPTS FILE!\r\n", AllSet());
     EXPECT_EQ(body, "THIS IS ROBOSCRIPTS FILE!\r\n\r\n\r\n");
+}
+
+// The first header text that ends a line goes with its line end, so what
+// stands before it on that line joins the next line, which may in turn end
+// in the second header. (The frame adds one CR LF after the body.)
+TEST(SimulatorToRoboBasic, HeaderRemovalJoinsWhatIsLeftOfTheLine) {
+    struct Case {
+        std::string script;  // the whole text, headers included
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"'This is roboScripts file!\r\n'Do not edit this contents!\r\nGOTO a", "''GOTO a\r\n\r\n"},
+        {"'Do not edit this contents!\r\nx This is roboScripts file!\r\nGOTO a\r\n", "'x GOTO a\r\n\r\n\r\n"},
+        {"GOTO a\r\nThis is roboScripts file!x\r\nA This is roboScripts file!\r\nDo not edit this contents!",
+         "GOTO a\r\nThis is roboScripts file!x\r\nA \r\n"},
+        // A line of the G6 translation can end in a header, too.
+        {"This is roboScripts file!\r\nDo not edit this contents!\r\nMOVE G24,1,2,3,4,5,Do not edit this contents!\r\n",
+         "MOVE G6A,1,2,3,4,5,Do not edit this contents!\r\nMOVE G6B,,,,,,\r\nMOVE G6C,,,,,,\r\nMOVE G6D,,,,,,\r\n"
+         "WAIT\r\n\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        ConversionInput input;
+        input.bytes = c.script;
+        input.isText = true;
+        input.sourceName = "m.rsf";
+        ConvOptions options = AllSet();
+        options.mMoveGroup = 1;
+        const CollectedConversion result = ConvertToString(ConvertProgramSimulatorToRoboBasic, input, options);
+        EXPECT_EQ(MotionBody(result.output, "m"), c.body) << c.script;
+    }
 }
 
 }  // namespace

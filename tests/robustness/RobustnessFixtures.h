@@ -65,7 +65,7 @@ inline ScriptRun ConvertScriptFile(ConvType kind, std::string_view bytes, ConvOp
     input.sourceName = "p.rsf";
     input.nameTarget = [&name](std::string_view suffix) { return name = "p" + std::string(suffix); };
     const auto start = std::chrono::steady_clock::now();
-    ConversionResult result = RowOf(kind).convert(input, options);
+    CollectedConversion result = ConvertToString(RowOf(kind).convert, input, options);
     run.elapsed = std::chrono::steady_clock::now() - start;
     if (result.ok()) run.name = name;
     run.output = std::move(result.output);

@@ -206,7 +206,7 @@ TEST(PathologicalSimRobot, EmptyLineEndsAndBinaryFiles) {
         ConversionInput input;
         input.bytes = bytes;
         input.sourceName = "motion.srm";
-        const ConversionResult program = ConvertSimRobotToRoboBasic(input, ConvOptions{});
+        const CollectedConversion program = ConvertToString(ConvertSimRobotToRoboBasic, input, ConvOptions{});
         EXPECT_TRUE(program.ok());
         EXPECT_TRUE(program.output.starts_with("'Convert \"motion.srm\" with Servoloom\r\n"));
 

@@ -15,12 +15,17 @@ ConvOptions Kind1() { return DefaultOptionsFor(ConvType::ProgramSimulatorToRoboS
 std::string Convert(const std::string& utf8, const ConvOptions& options, const char* name = "out.rsf") {
     Rs2PsClass doc = Rs2PsClass::FromText(utf8, options);
     std::string asked;
-    const std::string text = doc.DoConvProgramSimulatorToRoboScript([&](std::string_view suffix) {
-        asked = suffix;
-        return std::string(name);
-    });
+    StringSink sink;
+    SjisTextWriter writer(sink);
+    doc.DoConvProgramSimulatorToRoboScript(
+        [&](std::string_view suffix) {
+            asked = suffix;
+            return std::string(name);
+        },
+        writer);
+    writer.Flush();
     EXPECT_EQ(asked, "_rs.rsf");
-    return Rs2PsClass::ToSJIS(text);
+    return sink.bytes;
 }
 
 const std::string kMark = fixtures::EndMark();

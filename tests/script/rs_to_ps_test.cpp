@@ -15,9 +15,17 @@ ConvOptions Kind0() { return DefaultOptionsFor(ConvType::RoboScriptToProgramSimu
 
 // Converts `utf8` (roboScript lines, no header needed) with `options` and
 // returns the output's bytes. Whole files are golden cases (tests/data/rs2ps).
+std::string Convert(Rs2PsClass& doc) {
+    StringSink sink;
+    SjisTextWriter writer(sink);
+    doc.DoConvRoboScriptToProgramSimulator(OutputNamer{}, writer);
+    writer.Flush();
+    return sink.bytes;
+}
+
 std::string Convert(const std::string& utf8, const ConvOptions& options) {
     Rs2PsClass doc = Rs2PsClass::FromText(utf8, options);
-    return Rs2PsClass::ToSJIS(doc.DoConvRoboScriptToProgramSimulator(OutputNamer{}));
+    return Convert(doc);
 }
 
 TEST(RoboScriptToSimulator, LineRules) {
@@ -74,14 +82,14 @@ TEST(RoboScriptToSimulator, OnlyTheFirstHeaderCopiesAreRewritten) {
 
 TEST(RoboScriptToSimulator, EmptyTextGivesNothing) {
     Rs2PsClass doc = Rs2PsClass::FromText("", Kind0());
-    EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(OutputNamer{}), "");
+    EXPECT_EQ(Convert(doc), "");
 }
 
 TEST(RoboScriptToSimulator, MotorSpeedFloorIsStored) {
     ConvOptions options = Kind0();
     options.mMotorSpeed = 0.5;
     Rs2PsClass doc = Rs2PsClass::FromText("SPEED 5", options);
-    EXPECT_EQ(doc.DoConvRoboScriptToProgramSimulator(OutputNamer{}), "SPEED 4\r\n");
+    EXPECT_EQ(Convert(doc), "SPEED 4\r\n");
     EXPECT_EQ(doc.mMotorSpeed, 20);
 }
 

@@ -78,8 +78,9 @@ TEST(ClipBlocks, EveryBlockSizeGivesTheWholeClipsFramesAndWarnings) {
         const std::vector<Diagnostic> warnings = RoboBasicClipWarnings(text, name);
         for (std::size_t block = 1; block <= c.bytes.size() + 1; ++block) {
             const ConversionInput input{c.bytes, c.isText, name, {}};
-            const ConversionResult result = ConvertRoboBasicClipToSimRobotInBlocks(input, ConvOptions{}, block);
-            EXPECT_EQ(result.output, frames) << c.name << ", blocks of " << block;
+            StringSink output;
+            const ConversionResult result = ConvertRoboBasicClipToSimRobotInBlocks(input, ConvOptions{}, block, output);
+            EXPECT_EQ(output.bytes, frames) << c.name << ", blocks of " << block;
             EXPECT_EQ(result.diagnostics, warnings) << c.name << ", blocks of " << block;
         }
     }

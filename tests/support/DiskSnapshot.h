@@ -44,7 +44,7 @@ inline std::string ConvertedBytes(ConvType kind, const std::string& bytes, const
     in.bytes = bytes;
     in.sourceName = FileNameText(input);
     in.nameTarget = [&](std::string_view) { return name; };
-    return RowOf(kind).convert(in, options).output;
+    return ConvertToString(RowOf(kind).convert, in, options).output;
 }
 
 inline std::string ConvertedBytes(ConvType kind, const std::string& bytes, const std::filesystem::path& input,

@@ -65,12 +65,13 @@ GhostResult ConvertForGhost(const MotionFile& file, const GhostRequest& request)
         outputName = StripFirst(input.sourceName, row.naming.stripped) + std::string(suffix);
         return outputName;
     };
-    ConversionResult converted = row.convert(input, request.options);
+    StringSink output;
+    ConversionResult converted = row.convert(input, request.options, output);
     result.diagnostics = std::move(converted.diagnostics);
     if (HasError(result.diagnostics)) return result;
     // A kind may report a file it does not take with a warning and no
     // output (kinds 4 and 5 for a name without ".srm").
-    Motion motion = ReadMotion(converted.output, outputName);
+    Motion motion = ReadMotion(output.bytes, outputName);
     if (HasError(motion.diagnostics) || motion.frames.empty()) {
         result.diagnostics.insert(result.diagnostics.end(), motion.diagnostics.begin(), motion.diagnostics.end());
         return result;
