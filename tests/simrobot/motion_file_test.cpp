@@ -42,7 +42,7 @@ Converted Convert(ConvertFunction convert, std::string_view bytes, std::string s
     ConversionInput input;
     input.bytes = bytes;
     input.sourceName = std::move(sourceName);
-    ConversionResult result = convert(input, ConvOptions{});
+    CollectedConversion result = ConvertToString(convert, input, ConvOptions{});
     return {std::move(result.output), Codes(result.diagnostics)};
 }
 

@@ -36,7 +36,7 @@ std::string ProgramText(std::string_view bytes, std::string sourceName) {
     ConversionInput input;
     input.bytes = bytes;
     input.sourceName = std::move(sourceName);
-    return SjisToUtf8(ConvertSimRobotToRoboBasic(input, ConvOptions{}).output);
+    return SjisToUtf8(ConvertToString(ConvertSimRobotToRoboBasic, input, ConvOptions{}).output);
 }
 
 // Kind 5 run on `source`, written beside it or to `output`.
