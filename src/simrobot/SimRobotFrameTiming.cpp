@@ -55,17 +55,18 @@ double MoveFrames(std::int64_t step, int speed) {
 double DelayFrames(double milliseconds) { return std::floor(milliseconds * kFramesPerSecond / 1000.0); }
 
 std::string SimRobotFrameClass::GetRoboBasicMotionData(const SimRobotFrameClass& previous) {
-    std::string move = "MOVE G24";
-    move.reserve(8 + kServoCount * 5);
-    for (int c = 0; c < kServoCount; ++c) {
-        move += ',';
-        move += FormatWhole(mMotor[c]);
-    }
     mMaxAngle = static_cast<double>(LargestStep(mMotor, previous.mMotor));
     const double interval = mFrame - previous.mFrame;
-
     if (mMaxAngle == 0.0) return "DELAY " + FormatWhole(interval * 1000.0 / kFramesPerSecond) + "\r\n";
-    return "SPEED " + std::to_string(MoveSpeed(interval, mMaxAngle)) + "\r\n" + move + "\r\nWAIT\r\n";
+
+    std::string out = "SPEED " + std::to_string(MoveSpeed(interval, mMaxAngle)) + "\r\nMOVE G24";
+    out.reserve(out.size() + kServoCount * 5 + 8);
+    for (int c = 0; c < kServoCount; ++c) {
+        out += ',';
+        out += FormatWhole(mMotor[c]);
+    }
+    out += "\r\nWAIT\r\n";
+    return out;
 }
 
 void SimRobotFrameClass::SetRoboBasicMotionData(const SimRobotFrameClass& previous, std::string_view line,
