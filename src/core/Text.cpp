@@ -1,5 +1,6 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -352,6 +353,22 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     return Split(text, std::string_view(&separator, 1));
+}
+
+std::size_t LineBlockEnd(std::string_view bytes, std::size_t start, std::size_t blockBytes) {
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    const std::size_t limit = std::min(bytes.size(), start + std::max<std::size_t>(blockBytes, 1));
+    if (limit == bytes.size()) return limit;
+    std::size_t end = limit;
+    while (end > start && !isLineEnd(bytes[end - 1])) --end;
+    if (end == start) {
+        end = limit;
+        while (end < bytes.size() && !isLineEnd(bytes[end])) ++end;
+        if (end == bytes.size()) return end;
+        ++end;
+    }
+    if (bytes[end - 1] == '\r' && end < bytes.size() && bytes[end] == '\n') ++end;
+    return end;
 }
 
 }  // namespace servoloom

@@ -92,6 +92,11 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 // The position of the first `c` at or after `from`, or npos.
 std::size_t FindByte(std::string_view text, char c, std::size_t from);
 
+// Where the block of lines that starts at `start` ends: right after the
+// last line end within about `blockBytes` (a CR LF kept whole), or after
+// the line end of a line longer than that, or at the end of `bytes`.
+std::size_t LineBlockEnd(std::string_view bytes, std::size_t start, std::size_t blockBytes);
+
 // Calls `visit` with each line of `text` in order, every CR LF, lone CR and
 // lone LF ending a line: the pieces of Split(NormalizeLineEnds(text, eol),
 // eol) for any eol, without building either. A line end at the very end

@@ -144,7 +144,7 @@ void Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const OutputNamer& namer, Sji
     NameOutput(namer, ".bas");
     const std::string label = RemoveFirstNoCase(mName, ".bas");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
-    if (mData.empty()) return;
+    if (TextEmpty()) return;
 
     const RoboBasicProgramFrame frame =
         MakeRoboBasicProgramFrame(label + ".rsf", MakeDirectionSetting(), MakeStandardPose(), label);
@@ -164,7 +164,7 @@ void Rs2PsClass::DoConvProgramSimulatorToRoboBASIC(const OutputNamer& namer, Sji
     std::string body;
     std::vector<std::string> fields;
     std::string scratch;
-    ForEachLine(mData, [&](std::string_view source) {
+    ForEachTextLine([&](std::string_view source) {
         std::string_view line = source;
         if (source.find(kWaitKeyword) != std::string_view::npos || source.find(", ") != std::string_view::npos) {
             scratch.assign(source);

@@ -9,13 +9,9 @@
 namespace servoloom {
 
 Rs2PsClass Rs2PsClass::FromBytes(std::string_view bytes, std::string sourceName, const ConvOptions& options) {
-    // The roboScript header's end mark stands where a line end belongs. The
-    // pieces around it decode as the one text they form, without a copy.
-    const std::size_t mark = bytes.find(kEndMark);
     Rs2PsClass doc;
-    doc.mData = mark == std::string_view::npos
-                    ? ToUTF8(bytes)
-                    : SjisToUtf8({bytes.substr(0, mark), kCRLF, bytes.substr(mark + kEndMark.size())});
+    doc.mBytes = bytes;
+    doc.mFileForm = true;
     doc.mSourceName = std::move(sourceName);
     doc.StoreOptions(options);
     doc.Detect();
@@ -28,6 +24,98 @@ Rs2PsClass Rs2PsClass::FromText(std::string text, const ConvOptions& options) {
     doc.StoreOptions(options);
     doc.Detect();
     return doc;
+}
+
+namespace {
+
+constexpr std::size_t kTextBlockBytes = std::size_t{1} << 16;
+constexpr std::size_t npos = std::string_view::npos;
+
+bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
+
+// Decodes `bytes` a block of whole lines at a time; `visit` gets each
+// block's text and whether it is the last. A block that is not the last
+// ends with its line end. `endsLine` closes the last block with CR LF.
+template <typename Visit>
+void DecodeInLineBlocks(std::string_view bytes, bool endsLine, Visit&& visit) {
+    std::string text;
+    std::size_t start = 0;
+    do {
+        const std::size_t end = LineBlockEnd(bytes, start, kTextBlockBytes);
+        const std::string_view block = bytes.substr(start, end - start);
+        const bool last = end == bytes.size();
+        // Each block ends where a character ends (after a line end, or
+        // at the end of the text), so it decodes alone as it does within
+        // the whole text.
+        text = last && endsLine ? SjisToUtf8({block, kCRLF}) : SjisToUtf8(block);
+        visit(std::string_view(text), last && !endsLine);
+        start = end;
+    } while (start < bytes.size());
+}
+
+// The file's text is decoded a block of lines at a time, the first end mark
+// read as the line end it stands for.
+template <typename Visit>
+void ForEachTextBlock(std::string_view bytes, Visit&& visit) {
+    const std::size_t mark = bytes.find(kEndMark);
+    if (mark == npos) {
+        DecodeInLineBlocks(bytes, false, visit);
+        return;
+    }
+    DecodeInLineBlocks(bytes.substr(0, mark), true, visit);
+    DecodeInLineBlocks(bytes.substr(mark + kEndMark.size()), false, visit);
+}
+
+}  // namespace
+
+void Rs2PsClass::ForEachTextLine(const std::function<void(std::string_view line)>& visit) const {
+    if (!mFileForm) {
+        if (!mData.empty()) ForEachLine(mData, visit);
+        return;
+    }
+    if (mBytes.empty()) return;
+    ForEachTextBlock(mBytes, [&](std::string_view text, bool last) {
+        // The line end that closes a block ends its last line there.
+        if (!last) text.remove_suffix(text.ends_with(kCRLF) ? 2 : 1);
+        ForEachLine(text, visit);
+    });
+}
+
+std::string Rs2PsClass::Text() const {
+    if (!mFileForm) return mData;
+    std::string text;
+    if (!mBytes.empty()) ForEachTextBlock(mBytes, [&](std::string_view block, bool) { text += block; });
+    return text;
+}
+
+bool Rs2PsClass::TextContainsNoCase(std::string_view needle) const {
+    if (!mFileForm) return ContainsNoCase(mData, needle);
+    // The headers are letters, blanks and "!", which the text holds only
+    // as those same bytes: every match in the text is one in the bytes. A
+    // match in the bytes may start inside a two-byte character, so the
+    // line around it is decoded and searched.
+    const std::size_t markStart = mBytes.find(kEndMark);
+    const std::size_t markEnd = markStart == npos ? npos : markStart + kEndMark.size();
+    for (std::size_t pos = FindNoCase(mBytes, needle); pos != npos;) {
+        std::size_t lineStart = pos;
+        while (lineStart > 0 && !IsLineEndByte(mBytes[lineStart - 1])) --lineStart;
+        if (markEnd != npos && markEnd <= pos && markEnd > lineStart) lineStart = markEnd;
+        std::size_t lineEnd = pos + needle.size();
+        while (lineEnd < mBytes.size() && !IsLineEndByte(mBytes[lineEnd])) ++lineEnd;
+        if (markStart != npos && markStart >= pos && markStart < lineEnd) lineEnd = markStart;
+        // With the byte that follows it, so that a character left open at
+        // its end ends as it does in the whole text.
+        const std::size_t withNext = std::min(lineEnd + 1, mBytes.size());
+        if (ContainsNoCase(SjisToUtf8(mBytes.substr(lineStart, withNext - lineStart)), needle)) return true;
+        pos = FindNoCase(mBytes, needle, lineEnd);
+    }
+    return false;
+}
+
+bool Rs2PsClass::TextHoldsEndMark() const {
+    if (!mFileForm) return mData.find(kEndMark) != npos;
+    const std::size_t first = mBytes.find(kEndMark);
+    return first != npos && mBytes.find(kEndMark, first + kEndMark.size()) != npos;
 }
 
 void Rs2PsClass::Detect() {
@@ -50,11 +138,11 @@ void Rs2PsClass::StoreOptions(const ConvOptions& options) {
 }
 
 bool Rs2PsClass::DoCheckRoboScript() const {
-    return ContainsNoCase(mData, kRoboScriptHeader1) && ContainsNoCase(mData, kRoboScriptHeader2);
+    return TextContainsNoCase(kRoboScriptHeader1) && TextContainsNoCase(kRoboScriptHeader2);
 }
 
 bool Rs2PsClass::DoCheckProgramSimulator() const {
-    return ContainsNoCase(mData, kSimulatorHeader1) && ContainsNoCase(mData, kSimulatorHeader2);
+    return TextContainsNoCase(kSimulatorHeader1) && TextContainsNoCase(kSimulatorHeader2);
 }
 
 std::optional<DiagCode> Rs2PsClass::DoCheckType(int kind) const {
@@ -127,6 +215,30 @@ bool NeedsRoboScriptRewrites(std::string_view line) {
     return false;
 }
 
+// A roboScript text read as Programming Simulator, a line at a time: the
+// first line holding each roboScript header names the other dialect's
+// instead, and a roboScript MOVE24 head, which holds the first value in its
+// own field, is split so that field 2 is motor 0 as in the other dialect.
+// None of these texts holds a line end, or makes another one appear.
+class RoboScriptAsSimulator {
+public:
+    std::string_view Apply(std::string_view source) {
+        const bool header1 = !mHeader1Done && source.find(kRoboScriptHeader1) != npos;
+        const bool header2 = !mHeader2Done && source.find(kRoboScriptHeader2) != npos;
+        if (!header1 && !header2 && source.find("MOVE24") == npos) return source;
+        mLine.assign(source);
+        if (header1) mHeader1Done = ReplaceFirstInPlace(mLine, kRoboScriptHeader1, kSimulatorHeader1);
+        if (header2) mHeader2Done = ReplaceFirstInPlace(mLine, kRoboScriptHeader2, kSimulatorHeader2);
+        ReplaceAllInPlace(mLine, "MOVE24", "MOVE G24,");
+        return mLine;
+    }
+
+private:
+    std::string mLine;
+    bool mHeader1Done = false;
+    bool mHeader2Done = false;
+};
+
 }  // namespace
 
 // The rewrites that the conversions define on the whole text (line ends,
@@ -137,14 +249,14 @@ bool NeedsRoboScriptRewrites(std::string_view line) {
 void Rs2PsClass::DoConvRoboScriptToProgramSimulator(const OutputNamer& namer, SjisTextWriter& out) {
     NameOutput(namer, "_QW7.rsf");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
-    if (mData.empty()) return;
+    if (TextEmpty()) return;
 
     const LineRules rules{kWaitKeyword, SpeedForm::Product, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
     MoveFieldRule move(mConvDir, mDir, false);
     std::string line;
     bool header1Renamed = false;
     bool header2Renamed = false;
-    ForEachLine(mData, [&](std::string_view source) {
+    ForEachTextLine([&](std::string_view source) {
         std::string_view text = source;
         if (NeedsRoboScriptRewrites(source)) {
             line.assign(source);
@@ -169,7 +281,7 @@ void Rs2PsClass::DoConvRoboScriptToProgramSimulator(const OutputNamer& namer, Sj
 void Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer, SjisTextWriter& out) {
     NameOutput(namer, "_rs.rsf");
     mMotorSpeed = MotorSpeedFloor(mMotorSpeed);
-    if (mData.empty()) return;
+    if (TextEmpty()) return;
 
     const LineRules rules{kDelayKeyword, SpeedForm::Quotient, mConvSpeed, mMotorSpeed, mConvDelay, mDelayRatio};
     MoveFieldRule move(mConvDir, mDir, true);
@@ -181,7 +293,8 @@ void Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer, Sj
     // conversion writes, and the character after it (the next line's
     // first) decides: only that much output waits. Text holding end marks
     // of its own is kept whole until the end and searched.
-    const bool ownMarks = mData.find(kEndMark) != std::string::npos;
+    const bool ownMarks = TextHoldsEndMark();
+    RoboScriptAsSimulator asSimulator;
     std::optional<std::size_t> namePosition;  // in out.Pending(), right after the mark
     const auto placeName = [&] {
         std::string& pending = out.Pending();
@@ -192,7 +305,8 @@ void Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer, Sj
     };
     bool header1Renamed = false;
     bool header2Renamed = false;
-    ForEachLine(mData, [&](std::string_view source) {
+    ForEachTextLine([&](std::string_view source) {
+        if (mReadAsSimulator) source = asSimulator.Apply(source);
         std::string_view text = source;
         if (source.find(kWaitKeyword) != std::string_view::npos) {
             line.assign(source);
@@ -236,11 +350,7 @@ void Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer, Sj
 void Rs2PsClass::DoConvMotor(const OutputNamer& namer, SjisTextWriter& out) {
     switch (Kind()) {
     case ScriptKind::RoboScript:
-        ReplaceFirstInPlace(mData, kRoboScriptHeader1, kSimulatorHeader1);
-        ReplaceFirstInPlace(mData, kRoboScriptHeader2, kSimulatorHeader2);
-        // A roboScript MOVE24 head holds the first value in its own field;
-        // separating them lets field 2 be motor 0 as in the other dialect.
-        ReplaceAllInPlace(mData, "MOVE24", "MOVE G24,");
+        mReadAsSimulator = true;
         DoConvProgramSimulatorToRoboScript(namer, out);
         return;
     case ScriptKind::ProgramSimulator:

@@ -28,11 +28,21 @@ public:
     // The initial state: empty text, kind RoboScript, no source.
     Rs2PsClass() = default;
 
-    // File form from a file's bytes: Shift_JIS, the first 00 00 03 turned
-    // into CR LF. `sourceName` is the file's name as text.
+    // File form from a file's bytes: Shift_JIS, the first 00 00 03 read as
+    // CR LF. The bytes must outlive the document: its text is decoded from
+    // them a block of lines at a time whenever it is read, so a large
+    // script is never held decoded. `sourceName` is the file's name as text.
     static Rs2PsClass FromBytes(std::string_view bytes, std::string sourceName, const ConvOptions& options);
-    // Text form: UTF-8 script text.
+    // Text form: UTF-8 script text, held in mData.
     static Rs2PsClass FromText(std::string text, const ConvOptions& options);
+
+    // The text's lines in order, without their line ends (CR, LF or CR LF),
+    // as UTF-8; the last is what follows the last line end, maybe empty.
+    // Nothing for an empty text.
+    void ForEachTextLine(const std::function<void(std::string_view line)>& visit) const;
+    // The whole text (small scripts and tests).
+    std::string Text() const;
+    bool TextEmpty() const { return mFileForm ? mBytes.empty() : mData.empty(); }
 
     bool DoCheckProgramSimulator() const;
     bool DoCheckRoboScript() const;
@@ -67,15 +77,23 @@ public:
     double mMotorSpeed = 0.0;
     bool mConvDir = false;
     MotorSwitches mDir{};
-    std::string mData;
+    std::string mData;         // the text of the text form
+    std::string_view mBytes;   // the bytes of the file form
+    bool mFileForm = false;
     std::string mSourceName;  // the source file's name as text; empty for text
     std::string mName;
     int mType = 0;
     int mMoveGroup = 0;
     bool mConvDelay = false;
     double mDelayRatio = 0.0;
+    // Set by DoConvMotor for a roboScript text, which it reads as
+    // Programming Simulator: header lines renamed, MOVE24 heads split.
+    bool mReadAsSimulator = false;
 
 private:
+    bool TextContainsNoCase(std::string_view needle) const;
+    // Whether the text holds 00 00 03 of its own (beyond a file's first).
+    bool TextHoldsEndMark() const;
     void StoreOptions(const ConvOptions& options);
     void Detect();
     // The output step: mName from the namer, or from the source name.

@@ -2,6 +2,8 @@
 
 #include "core/Job.h"
 #include "core/PathText.h"
+#include "core/ShiftJis.h"
+#include "core/Text.h"
 
 #include "DiskSnapshot.h"
 #include "ScriptFixtures.h"
@@ -47,13 +49,71 @@ TEST(ScriptDocument, BytesFormReplacesOnlyTheFirstEndMarkAndKeepsTheName) {
     };
     for (const auto& c : cases) {
         const Rs2PsClass doc = Rs2PsClass::FromBytes(c.bytes, c.sourceName, ConvOptions{});
-        EXPECT_EQ(doc.mData, c.text) << c.sourceName;
+        EXPECT_EQ(doc.Text(), c.text) << c.sourceName;
         EXPECT_EQ(doc.Kind(), ScriptKind::RoboScript);
         EXPECT_EQ(doc.mSourceName, c.sourceName);
         EXPECT_TRUE(doc.mName.empty());  // named only by a conversion
     }
     // An empty file is of neither dialect.
     EXPECT_EQ(Rs2PsClass::FromBytes("", "empty.rsf", ConvOptions{}).Kind(), ScriptKind::Unknown);
+}
+
+// A file's text is decoded a block of lines at a time whenever it is read;
+// it must read as the whole file decoded at once, wherever the blocks end.
+TEST(ScriptDocument, BytesFormReadsAsTheWholeTextDecoded) {
+    const std::string mark = fixtures::EndMark();
+    std::string lines;
+    // Lines of every ending, two-byte characters, a lead byte left open
+    // before a line end and a stray one, over several blocks.
+    for (int i = 0; lines.size() < 300'000; ++i) {
+        lines += fixtures::kWalkCommentSjis;
+        lines += i % 7 == 0 ? "\x82\r\n" : i % 5 == 0 ? "\r" : i % 3 == 0 ? "\n" : "\r\n";
+        lines += "MOVE24 100, 76,\xb1\xb2\x81";
+        lines += std::string(i % 50, 'x');
+        lines += "\r";
+    }
+    const std::size_t middle = lines.size() / 2;
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"no end mark", lines, SjisToUtf8(lines)},
+        {"end mark inside", lines.substr(0, middle) + mark + lines.substr(middle),
+         SjisToUtf8({lines.substr(0, middle), "\r\n", lines.substr(middle)})},
+        {"end mark last", lines + mark, SjisToUtf8({lines, "\r\n"})},
+        {"end mark first, one line", mark + std::string(200'000, 'y'), "\r\n" + std::string(200'000, 'y')},
+    };
+    for (const auto& c : cases) {
+        const Rs2PsClass doc = Rs2PsClass::FromBytes(c.bytes, "big.rsf", ConvOptions{});
+        EXPECT_EQ(doc.Text(), c.text) << c.name;
+        std::vector<std::string> expected;
+        ForEachLine(c.text, [&](std::string_view line) { expected.emplace_back(line); });
+        std::vector<std::string> read;
+        doc.ForEachTextLine([&](std::string_view line) { read.emplace_back(line); });
+        EXPECT_EQ(read, expected) << c.name;
+    }
+}
+
+// A header in the bytes is one in the text only where its first letter is
+// not the second byte of a two-byte character.
+TEST(ScriptKind, HeadersInsideTwoByteCharactersDoNotCount) {
+    const std::string second = "\r\nDo not edit this contents !\r\n";
+    const struct {
+        std::string bytes;
+        ScriptKind expected;
+    } cases[] = {
+        {"\x82This is roboScript file" + second, ScriptKind::Unknown},  // 82 54 is a full-width digit
+        {"\x82\x82This is roboScript file" + second, ScriptKind::RoboScript},  // 82 82, then T
+        {"\x82\x82\x82This is roboScript file" + second, ScriptKind::Unknown},
+        {"\x82 This is roboScript file" + second, ScriptKind::RoboScript},
+        {"\x82This is roboScript file, This is roboScript file" + second, ScriptKind::RoboScript},
+        {"x\x82This is roboScript file\r\x82This is roboScript file" + second, ScriptKind::Unknown},
+        {"\x82This is roboScript file\r\nThis is roboScript file" + second, ScriptKind::RoboScript},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Rs2PsClass::FromBytes(c.bytes, "k.rsf", ConvOptions{}).Kind(), c.expected) << c.bytes;
+    }
 }
 
 TEST(ScriptDocument, StoresTheOptions) {
