@@ -1,7 +1,6 @@
-// The three SimROBOT kinds as conversions: bytes in, Shift_JIS bytes and
-// diagnostics out.
+// The three SimROBOT kinds as conversions: bytes in, Shift_JIS bytes (to
+// a sink, as they are made) and diagnostics out.
 
-#include "core/ShiftJis.h"
 #include "core/Text.h"
 #include "motion/Motion.h"
 #include "robobasic/RoboBasicProgram.h"
@@ -20,19 +19,6 @@ std::string NameOutput(const ConversionInput& input, std::string_view stripped, 
     return RemoveFirstNoCase(input.sourceName, stripped) + std::string(suffix);
 }
 
-std::string Encoded(std::string text) {
-    if (EncodesAsItselfInSjis(text)) return text;
-    return Utf8ToSjis(text);
-}
-
-void WriteEncoded(OutputSink& sink, std::string_view text) {
-    if (EncodesAsItselfInSjis(text)) {
-        sink.Write(text);
-    } else {
-        sink.Write(Utf8ToSjis(text));
-    }
-}
-
 // Without ".srm" in its name a file holds no motion (the window and the
 // command line have always read it so); an input without a name is read
 // for what it holds.
@@ -48,23 +34,20 @@ ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& i
                                                         std::size_t blockBytes, OutputSink& sink) {
     ConversionResult result;
     NameOutput(input, "", ".srm");
-    // Frame lines are gathered and written a block at a time.
-    std::string output;
-    const auto frameDone = [&] {
-        if (output.size() < sink.BlockSize()) return;
-        WriteEncoded(sink, output);
-        output.clear();
-    };
     // The clip is read a block of lines at a time and each frame's line
     // written as it is made: only the frame before is held, never the text.
+    SjisTextWriter writer(sink);
+    std::string line;
     ClipFrameBuilder frames;
     SimRobotLineWriter lines;
-    lines.Append(frames.Last(), output);  // the standing frame
+    const auto writeFrame = [&] {
+        line.clear();
+        lines.Append(frames.Last(), line);
+        writer.Append(line);
+    };
+    writeFrame();  // the standing frame
     ClipStatementReader reader([&](const ClipPose* pose, std::string_view statement, int) {
-        if (frames.Statement(pose, statement)) {
-            lines.Append(frames.Last(), output);
-            frameDone();
-        }
+        if (frames.Statement(pose, statement)) writeFrame();
     });
     int linesBefore = 0;
     ForEachClipBlock(input.bytes, input.isText, blockBytes, [&](std::string_view text, bool last) {
@@ -85,7 +68,7 @@ ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& i
         });
     });
     reader.Finish();
-    if (!output.empty()) WriteEncoded(sink, output);
+    writer.Flush();
     // The name is judged once, after every line.
     for (Diagnostic& d : RoboBasicClipWarnings({}, input.sourceName)) result.diagnostics.push_back(std::move(d));
     return result;
@@ -99,9 +82,11 @@ ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, co
 ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions&, OutputSink& sink) {
     ConversionResult result;
     NameOutput(input, ".srm", ".txt");
-    std::string clip;
-    if (HoldsSrmMotion(input, result.diagnostics)) SimRobotMotionClass::AppendSrmClip(input.bytes, clip);
-    sink.Write(Encoded(std::move(clip)));
+    SjisTextWriter writer(sink);
+    if (HoldsSrmMotion(input, result.diagnostics)) {
+        SimRobotMotionClass::WriteSrmClip(input.bytes, [&](std::string_view statements) { writer.Append(statements); });
+    }
+    writer.Flush();
     return result;
 }
 
@@ -115,19 +100,22 @@ ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const 
     if (sourceName.empty()) sourceName = RemoveFirstNoCase(outputName, ".bas") + ".srm";
     const std::string label = RemoveFirstNoCase(sourceName, ".srm");
     if (label.empty()) result.diagnostics.push_back(MakeDiagnostic(DiagCode::NameNotALabel, Severity::Warning));
-    // The clip goes straight into the program: a copy of it would double
-    // the memory of a long motion.
+    // The program is written as it is made, a frame's statements at a time,
+    // its line ends made CR LF piece by piece: it is never held whole.
     const RoboBasicProgramFrame frame =
         MakeRoboBasicProgramFrame(sourceName, kSimRobotDirectionRows, kSimRobotStandardPoseRows, label);
-    std::string program;
+    SjisTextWriter writer(sink);
     CrLfLineEnds lineEnds;
-    lineEnds.Append(frame.head, program);
-    if (holdsMotion) {
-        SimRobotMotionClass::WriteSrmClip(input.bytes,
-                                          [&](std::string_view statements) { lineEnds.Append(statements, program); });
-    }
-    lineEnds.Append(frame.tail, program);
-    WriteEncoded(sink, program);
+    std::string piece;
+    const auto write = [&](std::string_view text) {
+        piece.clear();
+        lineEnds.Append(text, piece);
+        writer.Append(piece);
+    };
+    write(frame.head);
+    if (holdsMotion) SimRobotMotionClass::WriteSrmClip(input.bytes, write);
+    write(frame.tail);
+    writer.Flush();
     return result;
 }
 

@@ -39,11 +39,6 @@ SimRobotMotionClass SimRobotMotionClass::FromSrmBytes(std::string_view bytes) {
     return motion;
 }
 
-void SimRobotMotionClass::AppendSrmClip(std::string_view bytes, std::string& clip) {
-    clip.reserve(clip.size() + LineCount(bytes) * 120);
-    WriteSrmClip(bytes, [&clip](std::string_view statements) { clip += statements; });
-}
-
 void SimRobotMotionClass::WriteSrmClip(std::string_view bytes, const std::function<void(std::string_view)>& write) {
     // A clip statement needs only the frame before it, so two frames are
     // held instead of the motion: a frame takes some 200 bytes, a line as

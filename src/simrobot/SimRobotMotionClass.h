@@ -21,10 +21,9 @@ public:
 
     // The frames of .srm bytes: one frame per non-empty line, any line end.
     static SimRobotMotionClass FromSrmBytes(std::string_view bytes);
-    // Appends the roboBASIC clip of .srm bytes, as FromSrmBytes(bytes)
-    // .GetRoboBasicMotionData() gives it, read a frame at a time.
-    static void AppendSrmClip(std::string_view bytes, std::string& clip);
-    // The same clip handed to `write` a frame's statements at a time.
+    // The roboBASIC clip of .srm bytes, as FromSrmBytes(bytes)
+    // .GetRoboBasicMotionData() gives it, read a frame at a time and handed
+    // to `write` a frame's statements at a time.
     static void WriteSrmClip(std::string_view bytes, const std::function<void(std::string_view)>& write);
     // Text form: the motion of a roboBASIC clip, UTF-8 text. Always holds at
     // least the standing frame it starts from.
