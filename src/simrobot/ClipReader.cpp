@@ -163,7 +163,8 @@ void ClipStatementReader::GroupStatement(std::string_view line) {
     const int group = line.size() > 7 ? FoldAscii(line[7]) - 'A' : -1;
     if (group >= 0 && group < kGroupCount) {
         const bool repeat = mSeen[group];
-        const std::size_t at = FindNoCase(line, kGroupPrefixes[group]);
+        // The line starts with its prefix but for the comma, most often there.
+        const std::size_t at = line.size() > 8 && line[8] == ',' ? 0 : FindNoCase(line, kGroupPrefixes[group]);
         const std::string_view values =
             at == std::string_view::npos ? std::string_view() : line.substr(at + kGroupPrefixes[group].size());
         // A group given twice starts the next pose, which has this row.
@@ -202,7 +203,8 @@ void ClipStatementReader::EmitPending() {
 // A 0 (or missing) value in a MOVE G24 statement keeps the channel's last
 // known value.
 void ClipStatementReader::Emit(std::string_view statement, int sourceLine) {
-    if (!ContainsNoCase(statement, "MOVE G24,")) {
+    const bool pose = StartsWithNoCase(statement, "MOVE G24,") || ContainsNoCase(statement, "MOVE G24,");
+    if (!pose) {
         mTake(nullptr, statement, sourceLine);
         return;
     }

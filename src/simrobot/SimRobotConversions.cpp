@@ -36,14 +36,17 @@ ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& i
     NameOutput(input, "", ".srm");
     // The clip is read a block of lines at a time and each frame's line
     // written as it is made: only the frame before is held, never the text.
-    SjisTextWriter writer(sink);
-    std::string line;
+    // A clip's frame lines are seven-bit ASCII (numbers and the base name
+    // "Body"), which Shift_JIS writes as it is: they go to the sink
+    // unchanged, a block at a time, without a check of every byte.
+    std::string output;
     ClipFrameBuilder frames;
     SimRobotLineWriter lines;
     const auto writeFrame = [&] {
-        line.clear();
-        lines.Append(frames.Last(), line);
-        writer.Append(line);
+        lines.Append(frames.Last(), output);
+        if (output.size() < sink.BlockSize()) return;
+        sink.Write(output);
+        output.clear();
     };
     writeFrame();  // the standing frame
     ClipStatementReader reader([&](const ClipPose* pose, std::string_view statement, int) {
@@ -68,7 +71,7 @@ ConversionResult ConvertRoboBasicClipToSimRobotInBlocks(const ConversionInput& i
         });
     });
     reader.Finish();
-    writer.Flush();
+    sink.Write(output);
     // The name is judged once, after every line.
     for (Diagnostic& d : RoboBasicClipWarnings({}, input.sourceName)) result.diagnostics.push_back(std::move(d));
     return result;
