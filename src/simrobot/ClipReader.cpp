@@ -7,6 +7,7 @@
 
 #include "core/Text.h"
 #include "simrobot/ClipEncoding.h"
+#include "simrobot/LeadingFields.h"
 
 #include <algorithm>
 #include <array>
@@ -238,7 +239,7 @@ bool ReadClipStatement(const ClipPose* pose, std::string_view text, int& speed, 
         return true;
     }
     if (ContainsNoCase(text, "SPEED ")) {
-        speed = ToInt32(ReadNumber(RemoveFirstNoCase(text, "SPEED ")));
+        speed = ToInt32(ReadNumberWithoutFirst(text, "SPEED "));
         return false;
     }
     if (!ContainsNoCase(text, "MOVE G24") && !ContainsNoCase(text, "DELAY ")) return false;

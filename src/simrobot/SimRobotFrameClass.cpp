@@ -1,6 +1,7 @@
 #include "simrobot/SimRobotFrameClass.h"
 
 #include "core/Text.h"
+#include "simrobot/LeadingFields.h"
 
 #include <charconv>
 
@@ -59,7 +60,7 @@ SimRobotFrameClass::SimRobotFrameClass()
 }
 
 void SimRobotFrameClass::SetSimRobotMotionData(std::string_view line) {
-    mFrame = ReadNumber(RemoveFirstNoCase(line.substr(0, line.find(' ')), "F"));
+    mFrame = ReadNumberWithoutFirst(line.substr(0, line.find(' ')), "F");
 
     const std::string_view pose = PosePart(line);
     mBase = std::string(BaseName(pose));

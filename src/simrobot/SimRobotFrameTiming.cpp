@@ -81,7 +81,7 @@ void SimRobotFrameClass::SetRoboBasicMotionData(const SimRobotFrameClass& previo
         SetRoboBasicMove(previous, motor, speed);
     } else if (ContainsNoCase(line, "DELAY ")) {
         mMotor = previous.mMotor;
-        const double milliseconds = ReadNumber(RemoveFirstNoCase(line, "DELAY "));
+        const double milliseconds = ReadNumberWithoutFirst(line, "DELAY ");
         mFrame = previous.mFrame + DelayFrames(milliseconds);
     }
 }
