@@ -97,6 +97,19 @@ std::size_t FindByte(std::string_view text, char c, std::size_t from);
 // the line end of a line longer than that, or at the end of `bytes`.
 std::size_t LineBlockEnd(std::string_view bytes, std::size_t start, std::size_t blockBytes);
 
+// `bytes` in such blocks, each visited with whether it is the last; empty
+// `bytes` are one empty last block. Every block but the last ends with a
+// line end, so each holds whole lines and ends where a character ends.
+template <typename Visit>
+void ForEachLineBlock(std::string_view bytes, std::size_t blockBytes, Visit&& visit) {
+    std::size_t start = 0;
+    do {
+        const std::size_t end = LineBlockEnd(bytes, start, blockBytes);
+        visit(bytes.substr(start, end - start), end == bytes.size());
+        start = end;
+    } while (start < bytes.size());
+}
+
 // Calls `visit` with each line of `text` in order, every CR LF, lone CR and
 // lone LF ending a line: the pieces of Split(NormalizeLineEnds(text, eol),
 // eol) for any eol, without building either. A line end at the very end

@@ -39,18 +39,13 @@ bool IsLineEndByte(char c) { return c == '\r' || c == '\n'; }
 template <typename Visit>
 void DecodeInLineBlocks(std::string_view bytes, bool endsLine, Visit&& visit) {
     std::string text;
-    std::size_t start = 0;
-    do {
-        const std::size_t end = LineBlockEnd(bytes, start, kTextBlockBytes);
-        const std::string_view block = bytes.substr(start, end - start);
-        const bool last = end == bytes.size();
-        // Each block ends where a character ends (after a line end, or
-        // at the end of the text), so it decodes alone as it does within
-        // the whole text.
+    ForEachLineBlock(bytes, kTextBlockBytes, [&](std::string_view block, bool last) {
+        // Each block ends where a character ends (after a line end, or at
+        // the end of the text), so it decodes alone as it does within the
+        // whole text.
         text = last && endsLine ? SjisToUtf8({block, kCRLF}) : SjisToUtf8(block);
         visit(std::string_view(text), last && !endsLine);
-        start = end;
-    } while (start < bytes.size());
+    });
 }
 
 // The file's text is decoded a block of lines at a time, the first end mark

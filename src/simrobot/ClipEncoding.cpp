@@ -1,6 +1,7 @@
 #include "simrobot/ClipEncoding.h"
 
 #include "core/ShiftJis.h"
+#include "core/Text.h"
 
 #include <unicode/ucsdet.h>
 
@@ -42,27 +43,6 @@ std::string DetectLegacyJapanese(std::string_view bytes) {
     return "Shift_JIS";
 }
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-// Where the block of whole lines that starts at `start` ends: after the
-// last line end within `blockBytes`, or after the first one beyond when a
-// single line is longer; a CR LF stays whole. The end of `bytes` when no
-// line end follows.
-std::size_t BlockEnd(std::string_view bytes, std::size_t start, std::size_t blockBytes) {
-    const std::size_t limit = std::min(bytes.size(), start + std::max<std::size_t>(blockBytes, 1));
-    if (limit == bytes.size()) return limit;
-    std::size_t end = limit;
-    while (end > start && !IsLineEnd(bytes[end - 1])) --end;
-    if (end == start) {
-        end = limit;
-        while (end < bytes.size() && !IsLineEnd(bytes[end])) ++end;
-        if (end == bytes.size()) return end;
-        ++end;
-    }
-    if (bytes[end - 1] == '\r' && end < bytes.size() && bytes[end] == '\n') ++end;
-    return end;
-}
-
 }  // namespace
 
 std::string GuessClipEncoding(std::string_view bytes) {
@@ -96,11 +76,7 @@ void ForEachClipBlock(std::string_view bytes, bool isText, std::size_t blockByte
     // of a character, and ICU's ISO-2022-JP returns to ASCII at each of
     // them. So whole lines decode alone as they do within the whole clip.
     std::string text;
-    std::size_t start = 0;
-    do {
-        const std::size_t end = BlockEnd(bytes, start, blockBytes);
-        const std::string_view block = bytes.substr(start, end - start);
-        const bool last = end == bytes.size();
+    ForEachLineBlock(bytes, blockBytes, [&](std::string_view block, bool last) {
         if (encoding == "UTF-8") {
             if (isText && block.find("\xF4\x8F") != std::string_view::npos) {
                 text.assign(block);
@@ -113,8 +89,7 @@ void ForEachClipBlock(std::string_view bytes, bool isText, std::size_t blockByte
             text = encoding == "Shift_JIS" ? SjisToUtf8(block) : DecodeToUtf8(block, encoding.c_str());
             visit(text, last);
         }
-        start = end;
-    } while (start < bytes.size());
+    });
 }
 
 }  // namespace servoloom
