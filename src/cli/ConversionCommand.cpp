@@ -211,23 +211,40 @@ std::optional<std::string> ReadStandardInput(std::istream& in, std::uint64_t lim
     return bytes;
 }
 
+// Standard output as the run's sink: each converted input's bytes go out
+// as they are made, so none is held whole. Used by the job's one worker
+// only, until the run is over.
+class StandardOutput final : public OutputSink {
+public:
+    explicit StandardOutput(std::ostream& out) : mOut(out) {}
+    void Write(std::string_view bytes) override {
+        if (mFailed) return;
+        mOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!mOut) mFailed = true;
+    }
+    bool Failed() const { return mFailed; }
+
+private:
+    std::ostream& mOut;
+    bool mFailed = false;
+};
+
 // Prints the run as it goes: each written file's path (the bytes on disk,
-// folder included), each output meant for standard output, each failure.
+// folder included), each failure. Outputs meant for standard output go
+// there through StandardOutput.
 class Printer : public JobObserver {
 public:
-    Printer(const CommandIo& io, const KindRow& row) : mIo(io), mRow(row) {}
+    Printer(const CommandIo& io, const KindRow& row, bool toStandardOutput)
+        : mIo(io), mRow(row), mToStandardOutput(toStandardOutput) {}
 
     void Finished(std::size_t, const JobItem& item) override {
         for (const Diagnostic& d : item.diagnostics) {
             mIo.Error(d.file.empty() ? item.input : d.file, Describe(d, &item, mRow.cliWord));
         }
-        if (item.written) {
-            mIo.out << PathToUtf8(*item.written) << '\n';
-            mIo.out.flush();
-        } else if (item.converted) {
-            mIo.out.write(item.output.data(), static_cast<std::streamsize>(item.output.size()));
-            mIo.out.flush();
-        }
+        // Standard output is the job's while it streams into it.
+        if (mToStandardOutput || !item.written) return;
+        mIo.out << PathToUtf8(*item.written) << '\n';
+        mIo.out.flush();
         if (!mIo.out && !mOutputFailed) {
             mOutputFailed = true;
             mIo.Error("standard output", "cannot be written");
@@ -239,6 +256,7 @@ public:
 private:
     const CommandIo& mIo;
     const KindRow& mRow;
+    bool mToStandardOutput;
     bool mOutputFailed = false;
 };
 
@@ -310,12 +328,15 @@ int RunConversion(const ConversionRequest& request, const CommandIo& io) {
         }
     }
 
-    Printer printer(io, row);
+    StandardOutput standardOutput(io.out);
+    if (job.outputToMemory) job.memorySink = &standardOutput;
+    Printer printer(io, row, job.outputToMemory);
     const JobReport report = RunJob(job, &printer);
     for (const Diagnostic& d : report.runDiagnostics) io.Error(d.file, Describe(d, nullptr, row.cliWord));
     io.out.flush();
-    if (!io.out && !printer.OutputFailed()) io.Error("standard output", "cannot be written");
-    return report.AllConverted() && io.out ? kExitOk : kExitSomeFailed;
+    const bool outputFailed = standardOutput.Failed() || !io.out;
+    if (outputFailed && !printer.OutputFailed()) io.Error("standard output", "cannot be written");
+    return report.AllConverted() && !outputFailed ? kExitOk : kExitSomeFailed;
 }
 
 CommandRow ConversionCommand(const KindRow& row) {

@@ -87,12 +87,16 @@ private:
 class WorkSink final : public OutputSink {
 public:
     using Targeting = std::function<std::optional<fs::path>()>;
-    WorkSink(Work& work, bool toMemory, Targeting target)
-        : mWork(work), mToMemory(toMemory), mTarget(std::move(target)) {}
+    WorkSink(Work& work, bool toMemory, OutputSink* memorySink, Targeting target)
+        : mWork(work), mToMemory(toMemory), mMemorySink(memorySink), mTarget(std::move(target)) {}
 
     void Write(std::string_view bytes) override {
         if (mToMemory) {
-            mWork.output.append(bytes);
+            if (mMemorySink) {
+                mMemorySink->Write(bytes);
+            } else {
+                mWork.output.append(bytes);
+            }
             return;
         }
         Open();
@@ -119,6 +123,7 @@ private:
 
     Work& mWork;
     bool mToMemory;
+    OutputSink* mMemorySink;
     Targeting mTarget;
     bool mAsked = false;
     bool mOpen = false;
@@ -261,7 +266,7 @@ private:
                 work.suffix = std::string(suffix);
                 return NameText(work, suffix);
             };
-            WorkSink sink(work, mRequest.outputToMemory, [this, &work] {
+            WorkSink sink(work, mRequest.outputToMemory, mRequest.memorySink, [this, &work] {
                 return TargetFor(work, work.suffix ? *work.suffix : mRow.naming.suffix);
             });
             ConversionResult result = mRow.convert(input, mRequest.options, sink);
@@ -381,6 +386,8 @@ private:
         const std::size_t n = mWork.size();
         if (n == 0) return;
         unsigned threads = mRequest.threads != 0 ? mRequest.threads : std::thread::hardware_concurrency();
+        // One sink for every output takes them one after another.
+        if (mRequest.outputToMemory && mRequest.memorySink) threads = 1;
         threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, n));
         const std::size_t window = std::size_t{2} * threads;
         // At most some 128 files wait at once, well within what the signal

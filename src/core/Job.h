@@ -7,6 +7,7 @@
 // reasons it was not converted.
 
 #include "core/ConvOptions.h"
+#include "core/Conversion.h"
 #include "core/Diagnostic.h"
 
 #include <atomic>
@@ -49,6 +50,10 @@ struct JobRequest {
     // Deliver the bytes in the report instead of writing a file (the
     // clipboard, standard output).
     bool outputToMemory = false;
+    // With outputToMemory: hand the bytes to this sink as they are made
+    // instead (standard output), one input after another in input order;
+    // the run then converts one input at a time.
+    OutputSink* memorySink = nullptr;
     std::uint64_t maxInputSize = kDefaultMaxInputSize;
     unsigned threads = 0;  // 0: every core
 };

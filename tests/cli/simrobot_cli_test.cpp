@@ -100,6 +100,22 @@ TEST_F(SimRobotCli, Srm2ClipPrintsOrWritesTheClip) {
     EXPECT_EQ(folder.Read("walk.txt"), Fixture("walk_clip.txt"));
 }
 
+// Standard output takes each clip as it is made: several inputs give their
+// clips in input order, each as it comes alone, a failure in between
+// leaving the others whole.
+TEST_F(SimRobotCli, Srm2ClipPrintsSeveralClipsInInputOrder) {
+    folder.Write("walk.srm", Fixture("walk.srm"));
+    folder.Write("raise.srm", Fixture("raise_leg.srm"));
+    const CliRun walk = RunCli({"srm2clip", PathOf("walk.srm")});
+    const CliRun raise = RunCli({"srm2clip", PathOf("raise.srm")});
+    ASSERT_EQ(walk.status, 0) << walk.err;
+    ASSERT_EQ(raise.status, 0) << raise.err;
+    const CliRun both = RunCli({"srm2clip", PathOf("raise.srm"), PathOf("missing.srm"), PathOf("walk.srm")});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(both.out, raise.out + walk.out);
+    EXPECT_NE(both.err.find(PathOf("missing.srm")), std::string::npos) << both.err;
+}
+
 TEST_F(SimRobotCli, Srm2BasWritesTheProgramBesideTheMotion) {
     folder.Write("walk.srm", Fixture("walk.srm"));
     const CliRun run = RunCli({"srm2bas", PathOf("walk.srm")});
