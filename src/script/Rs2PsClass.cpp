@@ -294,7 +294,10 @@ void Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer, Sj
     const auto placeName = [&] {
         std::string& pending = out.Pending();
         if (pending.compare(*namePosition, 1, "'") != 0) {
-            pending.insert(*namePosition, "'" + RoboBasicNameText(mName) + "\r");
+            std::string comment(1, '\'');
+            comment += RoboBasicNameText(mName);
+            comment += '\r';
+            pending.insert(*namePosition, comment);
         }
         namePosition.reset();
     };

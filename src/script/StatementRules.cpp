@@ -47,10 +47,13 @@ std::string ApplySpeedRule(std::string_view line, double motorSpeed, SpeedForm f
 
 std::string ApplyDelayRule(std::string_view line, std::string_view pauseKeyword, double ratio) {
     const double v = NumberAfterRemoving(line, pauseKeyword);
-    std::string t = FormatWhole(v * ratio);
-    if (ReadNumber(t) < 1.0) t = "1";
+    const std::string t = FormatWhole(v * ratio);
     std::string out(pauseKeyword);
-    out += t;
+    if (ReadNumber(t) < 1.0) {
+        out += '1';
+    } else {
+        out += t;
+    }
     return out;
 }
 

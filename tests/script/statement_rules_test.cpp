@@ -157,7 +157,10 @@ TEST(MoveFieldRule, EmptyValueInTheTable) {
 
 TEST(MoveFieldRule, FieldsBeyondTwentyFiveAndTrailingCommas) {
     std::string line = "MOVE G24";
-    for (int i = 0; i < 26; ++i) line += "," + std::to_string(i);
+    for (int i = 0; i < 26; ++i) {
+        line += ',';
+        line += std::to_string(i);
+    }
     MoveFieldRule rule(true, Only({23}), false);
     std::string out;
     rule.Apply(line, out);

@@ -34,7 +34,10 @@ inline constexpr Servos kStanding{
 
 inline std::string MoveLine(const Servos& servos) {
     std::string line = "MOVE G24";
-    for (std::int32_t v : servos) line += "," + std::to_string(v);
+    for (std::int32_t v : servos) {
+        line += ',';
+        line += std::to_string(v);
+    }
     return line;
 }
 

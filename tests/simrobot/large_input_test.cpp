@@ -58,11 +58,14 @@ TEST(LargeInput, AHundredThousandFrameFile) {
         "RArm=-20.000;\n";
     std::string text;
     constexpr int kFrames = 100000;
+    const std::size_t first = line.find("%d");
+    const std::size_t second = line.find("%d", first + 2);
     for (int i = 0; i < kFrames; ++i) {
-        std::string l = line;
-        l.replace(l.find("%d"), 2, std::to_string(i * 10));
-        l.replace(l.find("%d"), 2, std::to_string(i % 50));
-        text += l;
+        text.append(line, 0, first);
+        text += std::to_string(i * 10);
+        text.append(line, first + 2, second - first - 2);
+        text += std::to_string(i % 50);
+        text.append(line, second + 2);
     }
     SimRobotMotionClass motion;
     std::string clip;
