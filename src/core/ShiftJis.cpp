@@ -9,6 +9,8 @@
 #include <unicode/utf8.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace servoloom {
@@ -135,14 +137,34 @@ bool IsPassThrough(char c) {
     return u < 0x7F && u != 0x1A && u != 0x1C;
 }
 
+// The end of the run of pass-through bytes that starts at `from`. Scripts
+// are mostly such runs: eight bytes are checked at once while all of them
+// pass, the rest byte by byte.
+std::size_t PassThroughRunEnd(std::string_view input, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    // Nonzero when some byte of `w` is zero.
+    const auto hasZeroByte = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+    std::size_t i = from;
+    for (; i + 8 <= input.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, input.data() + i, sizeof w);
+        if ((w & kHighs) != 0 || hasZeroByte(w ^ (kOnes * 0x7F)) != 0 || hasZeroByte(w ^ (kOnes * 0x1A)) != 0 ||
+            hasZeroByte(w ^ (kOnes * 0x1C)) != 0) {
+            break;
+        }
+    }
+    while (i < input.size() && IsPassThrough(input[i])) ++i;
+    return i;
+}
+
 // Converts one text that ends where a character ends, copying its runs of
 // pass-through bytes and handing the rest to ICU: the same bytes as
 // converting it whole, several times faster for text that is mostly ASCII.
 bool ConvertFast(UConverter* to, UConverter* from, std::string_view input, std::string& out) {
     std::size_t i = 0;
     while (i < input.size()) {
-        std::size_t runEnd = i;
-        while (runEnd < input.size() && IsPassThrough(input[runEnd])) ++runEnd;
+        const std::size_t runEnd = PassThroughRunEnd(input, i);
         out.append(input.data() + i, runEnd - i);
         if (runEnd == input.size()) break;
         std::size_t end = runEnd;

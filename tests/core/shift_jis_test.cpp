@@ -75,6 +75,23 @@ TEST(ShiftJis, LargeInputsConvertInPieces) {
     EXPECT_EQ(SjisToUtf8(""), "");
 }
 
+// Runs of seven-bit text are copied eight bytes at a time: a byte that
+// needs the converter must be found wherever it stands in such a run.
+TEST(ShiftJis, AByteThatNeedsTheConverterIsFoundAnywhereInARun) {
+    const std::string sjisBytes[] = {"\x1a", "\x1c", "\x7f", "\x80", "\xa0", "\xb1", "\xff", "\x82\xa0"};
+    const std::string utf8Texts[] = {"\x1a", "\x1c", "\x7f", "\xc3\xa9", "\xe6\xad\xa9", "\xef\xbd\xb1"};
+    for (std::size_t at = 0; at <= 17; ++at) {
+        const std::string before(at, 'a');
+        const std::string after(17 - at, 'b');
+        for (const std::string& b : sjisBytes) {
+            EXPECT_EQ(SjisToUtf8(before + b + after), before + SjisToUtf8(b) + after) << at;
+        }
+        for (const std::string& t : utf8Texts) {
+            EXPECT_EQ(Utf8ToSjis(before + t + after), before + Utf8ToSjis(t) + after) << at;
+        }
+    }
+}
+
 TEST(DecodeUtf8OrSjis, PrefersValidUtf8) {
     EXPECT_EQ(DecodeUtf8OrSjis("\xEF\xBB\xBF歩行"), "歩行");
     EXPECT_EQ(DecodeUtf8OrSjis("\x95\xe0\x8d\x73"), "歩行");
