@@ -135,6 +135,74 @@ TEST(FileIo, NeverReplacesLinksSpecialFilesOrReadOnlyFiles) {
 }
 #endif
 
+#ifndef _WIN32  // links need rights of their own on Windows
+// A replacement written piece by piece is checked again when it is renamed:
+// whatever the target became while it was written decides, and nothing but
+// the target or the old entry is ever left.
+TEST(FileIo, AReplacementWrittenInPiecesChecksItsTargetWhenItIsRenamed) {
+    enum class Meanwhile { Nothing, NewFile, Link, ReadOnly, Removed, Abandoned };
+    const struct {
+        const char* name;
+        bool exists;
+        Meanwhile meanwhile;
+        WriteStatus status;  // of the commit (none when abandoned)
+        const char* left;    // the target's bytes afterwards; nullptr: no regular file
+    } cases[] = {
+        {"new", false, Meanwhile::Nothing, WriteStatus::Written, "abc"},
+        {"replaced", true, Meanwhile::Nothing, WriteStatus::Written, "abc"},
+        {"a file appeared", false, Meanwhile::NewFile, WriteStatus::Written, "abc"},
+        {"became a link", true, Meanwhile::Link, WriteStatus::NotRegularFile, nullptr},
+        {"became read-only", true, Meanwhile::ReadOnly, WriteStatus::ReadOnly, "old"},
+        {"removed", true, Meanwhile::Removed, WriteStatus::Written, "abc"},
+        {"abandoned", true, Meanwhile::Abandoned, WriteStatus::Failed, "old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto target = folder.Path() / "out.rsf";
+        if (c.exists) folder.Write("out.rsf", "old");
+        ReplacementFile file(target);
+        ASSERT_TRUE(file.Write("a"));
+        ASSERT_TRUE(file.Write(""));
+        ASSERT_TRUE(file.Write("bc"));
+        EXPECT_EQ(folder.EntryCount(), c.exists ? 2 : 1);  // the temporary file beside it
+        std::error_code ec;
+        switch (c.meanwhile) {
+        case Meanwhile::Nothing:
+            break;
+        case Meanwhile::NewFile:
+            folder.Write("out.rsf", "someone else's");
+            break;
+        case Meanwhile::Link:
+            std::filesystem::remove(target, ec);
+            folder.Write("elsewhere.txt", "kept");
+            std::filesystem::create_symlink("elsewhere.txt", target);
+            break;
+        case Meanwhile::ReadOnly:
+            std::filesystem::permissions(target, std::filesystem::perms::owner_read);  // binds root too
+            break;
+        case Meanwhile::Removed:
+            std::filesystem::remove(target, ec);
+            break;
+        case Meanwhile::Abandoned:
+            file.Abandon();
+            EXPECT_EQ(folder.EntryCount(), 1);
+            EXPECT_EQ(folder.Read("out.rsf"), c.left);
+            continue;
+        }
+        EXPECT_EQ(file.Commit().status, c.status);
+        if (c.left == nullptr) {
+            EXPECT_TRUE(std::filesystem::is_symlink(target));
+            EXPECT_EQ(folder.Read("elsewhere.txt"), "kept");
+        } else {
+            EXPECT_EQ(folder.Read("out.rsf"), c.left);
+        }
+        // Only the target (and the link's file) is left: no temporary file.
+        EXPECT_EQ(folder.EntryCount(), c.meanwhile == Meanwhile::Link ? 2 : 1);
+    }
+}
+#endif
+
 #ifndef _WIN32  // file size limits are POSIX
 TEST(FileIo, TemporaryFilesHaveShortNamesWithoutTheScriptMarker) {
     TempFolder folder;
