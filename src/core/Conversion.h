@@ -1,8 +1,8 @@
 #pragma once
 
-// A conversion: bytes and options in, bytes (to a sink) and diagnostics out. No file
-// system, no dialog, no global state, so that the job can run many at once
-// and tests can run them in memory.
+// A conversion: bytes and options in; bytes, handed to a sink as they are
+// made, and diagnostics out. No file system, no dialog, no global state, so
+// that the job can run many at once and tests can run them in memory.
 
 #include "core/ConvOptions.h"
 #include "core/Diagnostic.h"
@@ -87,7 +87,8 @@ struct ConversionResult {
 using ConvertFunction = ConversionResult (*)(const ConversionInput& input, const ConvOptions& options,
                                              OutputSink& sink);
 
-// A conversion run with its output collected in memory.
+// A conversion run with its output collected in memory (the motion view's
+// ghost, tests).
 struct CollectedConversion {
     std::string output;
     std::vector<Diagnostic> diagnostics;

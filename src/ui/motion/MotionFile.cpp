@@ -65,13 +65,12 @@ GhostResult ConvertForGhost(const MotionFile& file, const GhostRequest& request)
         outputName = StripFirst(input.sourceName, row.naming.stripped) + std::string(suffix);
         return outputName;
     };
-    StringSink output;
-    ConversionResult converted = row.convert(input, request.options, output);
+    CollectedConversion converted = ConvertToString(row.convert, input, request.options);
     result.diagnostics = std::move(converted.diagnostics);
     if (HasError(result.diagnostics)) return result;
     // A kind may report a file it does not take with a warning and no
     // output (kinds 4 and 5 for a name without ".srm").
-    Motion motion = ReadMotion(output.bytes, outputName);
+    Motion motion = ReadMotion(converted.output, outputName);
     if (HasError(motion.diagnostics) || motion.frames.empty()) {
         result.diagnostics.insert(result.diagnostics.end(), motion.diagnostics.begin(), motion.diagnostics.end());
         return result;
