@@ -10,23 +10,15 @@
 #include "simrobot/CrLfLineEnds.h"
 #include "simrobot/SimRobotMotionClass.h"
 
+#include "IcuEncoding.h"
+
 #include <gtest/gtest.h>
-#include <unicode/ucnv.h>
 
 #include <string>
 #include <vector>
 
 namespace servoloom {
 namespace {
-
-std::string Encode(const char* charset, const std::string& utf8) {
-    std::vector<char> out(utf8.size() * 4 + 16);
-    UErrorCode err = U_ZERO_ERROR;
-    const int32_t n = ucnv_convert(charset, "UTF-8", out.data(), static_cast<int32_t>(out.size()), utf8.data(),
-                                   static_cast<int32_t>(utf8.size()), &err);
-    EXPECT_TRUE(U_SUCCESS(err)) << charset;
-    return std::string(out.data(), static_cast<std::size_t>(n));
-}
 
 constexpr const char* kJapanese =
     "'== 歩行モーション（右足から前へ）==\r\n"

@@ -5,8 +5,9 @@
 #include "core/ShiftJis.h"
 #include "simrobot/SimRobotMotionClass.h"
 
+#include "IcuEncoding.h"
+
 #include <gtest/gtest.h>
-#include <unicode/ucnv.h>
 
 #include <string>
 #include <vector>
@@ -23,16 +24,6 @@ constexpr const char* kJapaneseClip =
     "WAIT\r\n"
     "' 次は腕を振ります。両腕を前後に大きく動かします。\r\n"
     "DELAY 500\r\n";
-
-// The clip in another encoding, converted by ICU itself.
-std::string Encode(const char* charset, const std::string& utf8) {
-    std::vector<char> out(utf8.size() * 4 + 16);
-    UErrorCode err = U_ZERO_ERROR;
-    const int32_t n = ucnv_convert(charset, "UTF-8", out.data(), static_cast<int32_t>(out.size()), utf8.data(),
-                                   static_cast<int32_t>(utf8.size()), &err);
-    EXPECT_TRUE(U_SUCCESS(err)) << charset;
-    return std::string(out.data(), static_cast<std::size_t>(n));
-}
 
 TEST(ClipEncoding, GuessesTheJapaneseEncodings) {
     const std::string utf8 = kJapaneseClip;
