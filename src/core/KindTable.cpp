@@ -1,6 +1,7 @@
 #include "core/KindTable.h"
 
 #include <array>
+#include <vector>
 
 namespace servoloom {
 
@@ -44,7 +45,7 @@ constexpr PanelStates kValuesOnlyPanel{
 
 // Kind 6 keeps the dialect it reads and names its output by it ("_rs.rsf"
 // or "_QW7.rsf"), so its row has no one suffix.
-const std::array<KindRow, 7> kKinds{{
+const std::array<KindRow, 7> kBuiltInKinds{{
     {ConvType::RoboScriptToProgramSimulator, 0, "rs2ps", "RoboScriptToProgramSimulator", FileType::RoboScript,
      InputSource::File, OutputDelivery::BesideInput, {".rsf", "_QW7.rsf", "Untitled.rsf"}, true, true,
      kRoboScriptToSimulatorPanel, &ConvertRoboScriptToProgramSimulator},
@@ -67,16 +68,24 @@ const std::array<KindRow, 7> kKinds{{
      OutputDelivery::BesideInput, {".rsf", "", "Untitled.rsf"}, true, true, kValuesOnlyPanel, &ConvertValuesOnly},
 }};
 
+// The built-in rows, then any registered after them.
+std::vector<KindRow>& KindList() {
+    static std::vector<KindRow> rows(kBuiltInKinds.begin(), kBuiltInKinds.end());
+    return rows;
+}
+
 }  // namespace
 
 const FileTypeInfo& InfoOf(FileType type) { return kFileTypes[static_cast<std::size_t>(type)]; }
 
-std::span<const KindRow> Kinds() { return kKinds; }
+std::span<const KindRow> Kinds() { return KindList(); }
 
-const KindRow& RowOf(ConvType kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+void RegisterKind(const KindRow& row) { KindList().push_back(row); }
+
+const KindRow& RowOf(ConvType kind) { return KindList()[static_cast<std::size_t>(kind)]; }
 
 const KindRow* FindKind(std::string_view cliWordOrDigit) {
-    for (const KindRow& row : kKinds) {
+    for (const KindRow& row : KindList()) {
         if (cliWordOrDigit == row.cliWord) return &row;
         if (cliWordOrDigit.size() == 1 && cliWordOrDigit[0] == static_cast<char>('0' + row.number)) return &row;
     }

@@ -92,6 +92,9 @@ struct KindRow {
 std::span<const KindRow> Kinds();
 const KindRow& RowOf(ConvType kind);
 const KindRow* FindKind(std::string_view cliWordOrDigit);
+// Adds a kind after the built-in ones. Call it before anything reads the
+// table (at start-up): rows and spans handed out earlier do not follow.
+void RegisterKind(const KindRow& row);
 
 // The options the window holds right after choosing a kind.
 ConvOptions DefaultOptionsFor(ConvType kind);
