@@ -34,11 +34,16 @@ QWidget* QtDialogs::DialogParent() const {
 
 void QtDialogs::Beep() { QApplication::beep(); }
 
-void QtDialogs::ShowMessage(const QString& text) {
+void QtDialogs::Show(const QString& text, MessageKind kind) {
     QMessageBox box(DialogParent());
     box.setWindowTitle(QStringLiteral("Servoloom"));
     box.setText(text);
-    box.setIconPixmap(QApplication::windowIcon().pixmap(48, 48));
+    // A failure must not look like a success at a glance.
+    if (kind == MessageKind::Failure) {
+        box.setIcon(QMessageBox::Warning);
+    } else {
+        box.setIconPixmap(QApplication::windowIcon().pixmap(48, 48));
+    }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }

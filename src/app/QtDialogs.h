@@ -20,11 +20,13 @@ public:
     void SetDialogParent(QWidget* window) { mParent = window; }
 
     void Beep() override;
-    void ShowMessage(const QString& text) override;
 
     std::optional<std::filesystem::path> ChooseOpenFile(FileType type) override;
     std::optional<std::filesystem::path> ChooseFolder() override;
     std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) override;
+
+protected:
+    void Show(const QString& text, MessageKind kind) override;
 
 private:
     QWidget* DialogParent() const;

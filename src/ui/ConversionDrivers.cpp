@@ -42,9 +42,40 @@ ConversionDrivers::ConversionDrivers(SettingsPanel& panel, FileChoosers& chooser
       mMessages(messages),
       mClipboard(clipboard),
       mProgress(progress),
-      mRunner(runner) {}
+      mRunner(runner) {
+    QObject::connect(&mRunner, &JobRunner::Planned, &mReceiver, [this](std::size_t total) {
+        if (mShowsProgress) mProgress.SetMaximum(Clamped(total));
+    });
+    QObject::connect(&mRunner, &JobRunner::Progressed, &mReceiver, [this](std::size_t done) {
+        if (mShowsProgress) mProgress.SetValue(Clamped(done));
+    });
+    QObject::connect(&mRunner, &JobRunner::Ended, &mReceiver, [this](const JobReport& report) { JobEnded(report); });
+}
 
-bool ConversionDrivers::IsRunning() const { return mRunner.IsRunning(); }
+bool ConversionDrivers::IsRunning() const { return mBusy || mRunner.IsRunning(); }
+
+void ConversionDrivers::CancelAll() {
+    mWaitingDrops.clear();
+    mRunner.Cancel();
+}
+
+void ConversionDrivers::Run(JobRequest request, Then then) {
+    mThen = std::move(then);
+    mRunner.Start(std::move(request));
+}
+
+void ConversionDrivers::JobEnded(const JobReport& report) {
+    // The continuation may start the next job, which brings its own.
+    Then then = std::move(mThen);
+    mThen = nullptr;
+    if (then) then(report);
+}
+
+void ConversionDrivers::Done() {
+    mBusy = false;
+    ConvertWaitingDrops();
+    if (!IsRunning() && mWaitingDrops.empty() && mIdleListener) mIdleListener();
+}
 
 const KindRow& ConversionDrivers::Row() const { return RowOf(static_cast<ConvType>(mPanel.ConvKind())); }
 
@@ -80,21 +111,29 @@ JobRequest ConversionDrivers::RequestFor(const KindRow& row) const {
 
 void ConversionDrivers::DoFileConvert(const std::optional<std::filesystem::path>& file) {
     if (IsRunning()) return;
+    mBusy = true;
     const KindRow& row = Row();
     if (row.source == InputSource::Clipboard) {
         // A file dropped while the clipboard is the input does not take part.
         if (!mClipboard.HasText()) {
             mMessages.Beep();
+            Done();
             return;
         }
         ConvertClip(row, mClipboard.Text(), QCoreApplication::translate("servoloom::ConversionDrivers", "クリップボード"));
         return;
     }
     const std::optional<std::filesystem::path> chosen = file ? file : mChoosers.ChooseOpenFile(row.inputType);
-    if (!chosen) return;
+    if (!chosen) {
+        Done();
+        return;
+    }
     JobRequest request = RequestFor(row);
     request.inputs.push_back(JobInput::File(*chosen));
-    ReportOne(row, mRunner.Run(request));
+    Run(std::move(request), [this, &row](const JobReport& report) {
+        ReportOne(row, report);
+        Done();
+    });
 }
 
 void ConversionDrivers::ConvertClip(const KindRow& row, const std::string& text, const QString& label) {
@@ -103,19 +142,28 @@ void ConversionDrivers::ConvertClip(const KindRow& row, const std::string& text,
     JobRequest request = RequestFor(row);
     request.inputs.push_back(JobInput::Text(text, label.toStdString()));
     request.outputToMemory = true;
-    const JobReport trial = mRunner.Run(request);
-    if (trial.items.empty() || !trial.items.front().converted) {
-        ReportOne(row, trial);
-        return;
-    }
-    if (trial.items.front().output.empty()) return;
-
-    const std::optional<std::filesystem::path> target =
-        mChoosers.ChooseSaveFile(TypeOfName(row.naming.proposedName), std::string(row.naming.proposedName));
-    if (!target) return;
-    request.outputToMemory = false;
-    request.output = *target;
-    ReportOne(row, mRunner.Run(request));
+    JobRequest trialRequest = request;
+    Run(std::move(trialRequest), [this, &row, request = std::move(request)](const JobReport& trial) mutable {
+        if (trial.items.empty() || !trial.items.front().converted) {
+            ReportOne(row, trial);
+            Done();
+            return;
+        }
+        const std::optional<std::filesystem::path> target =
+            trial.items.front().output.empty()
+                ? std::nullopt
+                : mChoosers.ChooseSaveFile(TypeOfName(row.naming.proposedName), std::string(row.naming.proposedName));
+        if (!target) {
+            Done();
+            return;
+        }
+        request.outputToMemory = false;
+        request.output = *target;
+        Run(std::move(request), [this, &row](const JobReport& report) {
+            ReportOne(row, report);
+            Done();
+        });
+    });
 }
 
 void ConversionDrivers::ReportOne(const KindRow& row, const JobReport& report) {
@@ -141,13 +189,17 @@ void ConversionDrivers::ReportOne(const KindRow& row, const JobReport& report) {
 
 void ConversionDrivers::ShowFailure(const QString& text) {
     mMessages.Beep();
-    mMessages.ShowMessage(text);
+    mMessages.ShowFailure(text);
 }
 
 void ConversionDrivers::DoFolderConvert(const std::optional<std::filesystem::path>& folder) {
     if (IsRunning()) return;
+    mBusy = true;
     const std::optional<std::filesystem::path> chosen = folder ? folder : mChoosers.ChooseFolder();
-    if (!chosen) return;
+    if (!chosen) {
+        Done();
+        return;
+    }
 
     const KindRow& row = Row();
     JobRequest request = RequestFor(row);
@@ -158,25 +210,30 @@ void ConversionDrivers::DoFolderConvert(const std::optional<std::filesystem::pat
     mProgress.SetValue(0);
     mProgress.SetMaximum(0);
     mProgress.Show();
-    JobRunner::Progress progress;
-    progress.planned = [this](std::size_t total) {
-        mProgress.SetMaximum(Clamped(total));
-    };
-    progress.finished = [this](std::size_t done) { mProgress.SetValue(Clamped(done)); };
-    const JobReport report = mRunner.Run(request, progress);
-
-    if (report.items.empty()) {
-        mProgress.Hide();
-        ShowFailure(ReportText::RunFailure(report));
-        return;
-    }
-    if (report.converted == 0 || report.failed > 0) mMessages.Beep();
-    mMessages.ShowMessage(ReportText::FolderSummary(report));
-    mProgress.Hide();
+    mShowsProgress = true;
+    Run(std::move(request), [this](const JobReport& report) {
+        mShowsProgress = false;
+        if (report.items.empty()) {
+            mProgress.Hide();
+            ShowFailure(ReportText::RunFailure(report));
+        } else {
+            // The bar stays at its end under the final message, which is a
+            // failure's when a file was not converted or none was.
+            if (report.converted == 0 || report.failed > 0) {
+                mMessages.Beep();
+                mMessages.ShowFailure(ReportText::FolderSummary(report));
+            } else {
+                mMessages.ShowMessage(ReportText::FolderSummary(report));
+            }
+            mProgress.Hide();
+        }
+        Done();
+    });
 }
 
 void ConversionDrivers::DoStrConvert(const std::string& text) {
     if (IsRunning()) return;
+    mBusy = true;
     const KindRow& row = Row();
     if (row.source == InputSource::Clipboard) {
         ConvertClip(row, text, QCoreApplication::translate("servoloom::ConversionDrivers", "ドロップしたテキスト"));
@@ -187,26 +244,47 @@ void ConversionDrivers::DoStrConvert(const std::string& text) {
     if (!request.outputToMemory) {
         const std::optional<std::filesystem::path> target =
             mChoosers.ChooseSaveFile(FileType::RoboScript, "Untitled.rsf");
-        if (!target) return;
+        if (!target) {
+            Done();
+            return;
+        }
         request.output = *target;
     }
-    ReportOne(row, mRunner.Run(request));
+    Run(std::move(request), [this, &row](const JobReport& report) {
+        ReportOne(row, report);
+        Done();
+    });
 }
 
 void ConversionDrivers::Event_DropObject(const std::vector<DropItem>& items) {
-    for (const DropItem& item : items) {
-        if (IsRunning()) return;
-        if (item.file) {
-            std::error_code ec;
-            if (!std::filesystem::exists(*item.file, ec)) continue;
-            if (std::filesystem::is_directory(*item.file, ec)) {
-                DoFolderConvert(item.file);
-            } else {
-                DoFileConvert(item.file);
-            }
-        } else if (!item.text.empty()) {
-            DoStrConvert(item.text);
+    mWaitingDrops.insert(mWaitingDrops.end(), items.begin(), items.end());
+    ConvertWaitingDrops();
+}
+
+void ConversionDrivers::ConvertWaitingDrops() {
+    // An item that ends at once comes back here through Done; the loop
+    // below takes the next one instead of a nested loop.
+    if (mConvertingDrops) return;
+    mConvertingDrops = true;
+    while (!IsRunning() && !mWaitingDrops.empty()) {
+        const DropItem item = std::move(mWaitingDrops.front());
+        mWaitingDrops.pop_front();
+        ConvertDrop(item);
+    }
+    mConvertingDrops = false;
+}
+
+void ConversionDrivers::ConvertDrop(const DropItem& item) {
+    if (item.file) {
+        std::error_code ec;
+        if (!std::filesystem::exists(*item.file, ec)) return;
+        if (std::filesystem::is_directory(*item.file, ec)) {
+            DoFolderConvert(item.file);
+        } else {
+            DoFileConvert(item.file);
         }
+    } else if (!item.text.empty()) {
+        DoStrConvert(item.text);
     }
 }
 

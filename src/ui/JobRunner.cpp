@@ -1,78 +1,71 @@
 #include "ui/JobRunner.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QFutureWatcher>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
 
 namespace servoloom {
 
-namespace {
-
-// Hands the job's progress over to the window's thread. The relay object
-// lives on that thread for one run; whatever it has not delivered when the
-// run ends is delivered at once, and nothing reaches a finished run.
-class ProgressRelay : public JobObserver {
+// Hands what the job tells on the worker thread over to the runner's
+// thread. Everything goes through the runner's one event queue, so the
+// progress arrives in order and before the end.
+class JobRunner::Relay : public JobObserver {
 public:
-    ProgressRelay(QObject& relay, const JobRunner::Progress& progress) : mRelay(relay), mProgress(progress) {}
+    explicit Relay(JobRunner* runner) : mRunner(runner) {}
 
     void Planned(std::size_t total) override {
-        if (!mProgress.planned) return;
         QMetaObject::invokeMethod(
-            &mRelay, [planned = mProgress.planned, total] { planned(total); }, Qt::QueuedConnection);
+            mRunner, [runner = mRunner, total] { emit runner->Planned(total); }, Qt::QueuedConnection);
     }
     void Finished(std::size_t index, const JobItem&) override {
-        if (!mProgress.finished) return;
         QMetaObject::invokeMethod(
-            &mRelay, [finished = mProgress.finished, done = index + 1] { finished(done); }, Qt::QueuedConnection);
+            mRunner, [runner = mRunner, done = index + 1] { emit runner->Progressed(done); }, Qt::QueuedConnection);
+    }
+    void Ended(JobReport report) {
+        QMetaObject::invokeMethod(
+            mRunner, [runner = mRunner, report = std::move(report)] { runner->Finish(report); },
+            Qt::QueuedConnection);
     }
 
 private:
-    QObject& mRelay;
-    const JobRunner::Progress& mProgress;
+    JobRunner* mRunner;
 };
-
-}  // namespace
 
 JobRunner::JobRunner(QObject* parent) : QObject(parent) {}
 
-JobRunner::~JobRunner() = default;
+JobRunner::~JobRunner() {
+    if (!mRunning) return;
+    mCancel = true;
+    mWorker.waitForFinished();
+}
 
-JobReport JobRunner::Run(const JobRequest& request, const Progress& progress) {
+bool JobRunner::Start(JobRequest request) {
+    if (mRunning) return false;
     mCancel = false;
     mRunning = true;
     emit RunningChanged(true);
 
-    QObject relay;
-    ProgressRelay observer(relay, progress);
-    QFutureWatcher<JobReport> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<JobReport>::finished, &loop, &QEventLoop::quit);
     const std::atomic<bool>* cancel = &mCancel;
-    watcher.setFuture(QtConcurrent::run([&request, &observer, cancel] { return RunJob(request, &observer, cancel); }));
-    if (!watcher.isFinished()) loop.exec();
-    // The application may end every event loop (Quit) while the job runs:
-    // it is stopped and waited for, since it uses this frame's data.
-    if (!watcher.isFinished()) {
-        mCancel = true;
-        watcher.waitForFinished();
-    }
-    QCoreApplication::sendPostedEvents(&relay, QEvent::MetaCall);
+    mWorker = QtConcurrent::run([this, request = std::move(request), cancel] {
+        Relay relay(this);
+        JobReport report;
+        try {
+            report = RunJob(request, &relay, cancel);
+        } catch (...) {
+            // The job reports every failure of an input itself; what escapes
+            // it is memory running out outside any one input.
+            report = JobReport{};
+            report.runDiagnostics.push_back(MakeDiagnostic(DiagCode::OutOfMemory));
+        }
+        relay.Ended(std::move(report));
+    });
+    return true;
+}
 
-    JobReport report;
-    try {
-        report = watcher.result();
-    } catch (...) {
-        // The job reports every failure of an input itself; what escapes it
-        // is memory running out outside any one input.
-        report = JobReport{};
-        report.runDiagnostics.push_back(MakeDiagnostic(DiagCode::OutOfMemory));
-    }
+void JobRunner::Finish(const JobReport& report) {
     mRunning = false;
     emit RunningChanged(false);
-    return report;
+    emit Ended(report);
 }
 
 }  // namespace servoloom

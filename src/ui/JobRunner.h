@@ -2,17 +2,19 @@
 
 // Runs one conversion job on a worker thread while the window's event loop
 // goes on, so that the window repaints, shows progress and takes a click on
-// Cancel; Run returns the job's report once the job has ended. Only the job
-// leaves the window's thread: the drivers ask their choosers and show their
-// messages before and after Run, on the window's thread.
+// Cancel. Start returns at once. The job tells its progress and its end
+// through callbacks on the worker thread; the runner turns each into a
+// signal emitted on its own (the window's) thread, in the order the job
+// told them, and whoever started the job goes on in a slot. Only the job
+// leaves the window's thread: choosers and message boxes stay on it.
 
 #include "core/Job.h"
 
+#include <QFuture>
 #include <QObject>
 
 #include <atomic>
 #include <cstddef>
-#include <functional>
 
 namespace servoloom {
 
@@ -20,29 +22,36 @@ class JobRunner : public QObject {
     Q_OBJECT
 
 public:
-    // Told on the window's thread, in report order.
-    struct Progress {
-        std::function<void(std::size_t total)> planned;
-        std::function<void(std::size_t done)> finished;
-    };
-
     explicit JobRunner(QObject* parent = nullptr);
+    // A job still running is cancelled and waited for: it reports to this
+    // object.
     ~JobRunner() override;
 
-    // Runs `request` to its end. Not re-entrant: while a job runs, the
-    // window offers nothing that starts another.
-    JobReport Run(const JobRequest& request, const Progress& progress = {});
+    // Starts `request` and returns; Ended follows when the job has ended.
+    // Not re-entrant: while a job runs it starts nothing and returns false.
+    bool Start(JobRequest request);
     bool IsRunning() const { return mRunning; }
     // Asks the running job to stop; the inputs it has not started are
     // reported as cancelled.
     void Cancel() { mCancel = true; }
 
 signals:
+    // True as a job starts; false when it has ended, just before Ended.
     void RunningChanged(bool running);
+    // How many inputs the job will convert, once it knows.
+    void Planned(std::size_t total);
+    // How many inputs it has done so far.
+    void Progressed(std::size_t done);
+    // The job's report; nothing of the job follows it.
+    void Ended(const servoloom::JobReport& report);
 
 private:
+    class Relay;
+    void Finish(const JobReport& report);
+
     std::atomic<bool> mCancel{false};
     bool mRunning = false;
+    QFuture<void> mWorker;
 };
 
 }  // namespace servoloom

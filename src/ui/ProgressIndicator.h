@@ -1,7 +1,7 @@
 #pragma once
 
-// The progress bar of a folder run. Every change is shown at once: the run
-// blocks the event loop, so nothing would repaint it later.
+// The progress bar of a folder run. Every change is shown at once, so that
+// the bar keeps up with a run of many small files.
 
 namespace servoloom {
 

@@ -37,7 +37,6 @@ namespace servoloom {
 namespace {
 
 constexpr int kContentWidth = 670;
-constexpr int kContentHeight = 500;
 
 QFont ControlFont(const ControlLayout& layout) {
     QFont font = QApplication::font();
@@ -61,7 +60,7 @@ Window1::Window1(FileChoosers& choosers, MessageBoxes& messages, ClipboardAccess
     setWindowTitle(QStringLiteral("Servoloom"));
     mContent = new QWidget(this);
     mContent->setObjectName(QStringLiteral("Window1Content"));
-    mContent->setFixedSize(kContentWidth, kContentHeight);
+    mContent->setFixedSize(kContentWidth, ContentHeight());
     setCentralWidget(mContent);
     // The window follows its content and the menu bar, and nothing else.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -72,7 +71,7 @@ Window1::Window1(FileChoosers& choosers, MessageBoxes& messages, ClipboardAccess
     for (const ControlLayout& layout : Window1Layout()) {
         QWidget* widget = CreateControl(layout);
         if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-            types->addButton(radio, static_cast<int>(*layout.control) - static_cast<int>(PanelControl::TypeRB0));
+            types->addButton(radio, TypeIndex(*layout.control));
         }
         if (layout.control) mBinding->Bind(*layout.control, widget);
     }
@@ -82,6 +81,9 @@ Window1::Window1(FileChoosers& choosers, MessageBoxes& messages, ClipboardAccess
     mRunner = new JobRunner(this);
     mDrivers = std::make_unique<ConversionDrivers>(mPanel, choosers, messages, clipboard, *mProgress, *mRunner);
     connect(mRunner, &JobRunner::RunningChanged, this, &Window1::ShowRunning);
+    mDrivers->SetIdleListener([this] {
+        if (mCloseWhenDone) QTimer::singleShot(0, this, &QWidget::close);
+    });
     auto connectButton = [this](const char* name, void (ConversionDrivers::*action)()) {
         auto* button = mContent->findChild<QPushButton*>(QLatin1String(name));
         connect(button, &QPushButton::clicked, this, [this, action] { (mDrivers.get()->*action)(); });
@@ -96,6 +98,10 @@ Window1::Window1(FileChoosers& choosers, MessageBoxes& messages, ClipboardAccess
 }
 
 Window1::~Window1() {
+    // A job still running is stopped and waited for before the drivers it
+    // reports to go.
+    delete mRunner;
+    mRunner = nullptr;
     // The controls go first, while the panel their signals reach still
     // exists, and without the panel writing back to them meanwhile.
     mPanel.SetListener({});
@@ -212,24 +218,26 @@ void Window1::ShowRunning(bool running) {
     if (!running) {
         // Every control back to what the panel says it is.
         mBinding->Retranslate();
-        if (mCloseWhenDone) QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
     for (const char* name : {"ConvSetGB", "MotorCV", "FileConvPB", "ClipConvPB"}) {
         mContent->findChild<QWidget*>(QLatin1String(name))->setEnabled(false);
     }
-    for (int i = 0; i < kTypeCount; ++i) mContent->findChild<QWidget*>(QStringLiteral("TypeRB%1").arg(i))->setEnabled(false);
+    for (int i = 0; i < mPanel.KindCount(); ++i) {
+        mContent->findChild<QWidget*>(QStringLiteral("TypeRB%1").arg(i))->setEnabled(false);
+    }
     auto* folder = mContent->findChild<QPushButton*>(QStringLiteral("FolderConvPB"));
     folder->setEnabled(true);
     folder->setText(tr("中止"));
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
-    // The running job uses the window's drivers: it is stopped first, and
-    // the window closes when it has ended.
-    if (mRunner->IsRunning()) {
+    // The running job reports to the window's drivers: it is stopped first,
+    // with the drops still waiting, and the window closes when the drivers
+    // have told the user what became of it.
+    if (mDrivers->IsRunning()) {
         mCloseWhenDone = true;
-        mRunner->Cancel();
+        mDrivers->CancelAll();
         event->ignore();
         return;
     }
@@ -244,16 +252,15 @@ void Window1::changeEvent(QEvent* event) {
 void Window1::SetTabOrder() {
     // Creation order is the layout's, which jumps around the window; the
     // keyboard goes through it top to bottom, left to right instead.
-    const char* order[] = {"TypeRB0",    "TypeRB1",    "TypeRB2",      "TypeRB3",  "TypeRB4",  "TypeRB5",
-                           "TypeRB6",    "SpeedCB",    "SpeedEF",      "MotorCB",  "MoveGroupType",
-                           "DelayCB",    "DelayEF",    "ClipConvPB",   "FileConvPB", "FolderConvPB",
-                           "MotorPM"};
+    const char* order[] = {"SpeedCB",    "SpeedEF",    "MotorCB",      "MoveGroupType", "DelayCB",
+                           "DelayEF",    "ClipConvPB", "FileConvPB",   "FolderConvPB",  "MotorPM"};
     QWidget* previous = nullptr;
     auto chain = [&previous, this](const QString& name) {
         QWidget* next = mContent->findChild<QWidget*>(name);
         if (previous != nullptr && next != nullptr) QWidget::setTabOrder(previous, next);
         if (next != nullptr) previous = next;
     };
+    for (int i = 0; i < mPanel.KindCount(); ++i) chain(QStringLiteral("TypeRB%1").arg(i));
     for (const char* name : order) chain(QLatin1String(name));
     for (int i = 0; i < 24; ++i) chain(QStringLiteral("rcb%1").arg(i));
 }
@@ -265,7 +272,7 @@ void Window1::Event_Open() {
 
 std::vector<DropItem> Window1::DroppedItems(const QMimeData& mime) const {
     std::vector<DropItem> items;
-    if (mRunner->IsRunning()) return items;
+    if (mDrivers->IsRunning()) return items;
     const auto kind = static_cast<ConvType>(mPanel.ConvKind());
     if (mime.hasUrls()) {
         for (const QUrl& url : mime.urls()) {

@@ -54,18 +54,22 @@ private:
     }
 };
 
-// Records the beeps and message texts; can look at the world when a
-// message comes up.
+// Records the beeps and message texts, failures also apart; can look at
+// the world when a message comes up.
 class RecordingMessages : public MessageBoxes {
 public:
     void Beep() override { ++beeps; }
-    void ShowMessage(const QString& text) override {
-        messages << text;
-        if (onMessage) onMessage(text);
-    }
     int beeps = 0;
     QStringList messages;
+    QStringList failures;
     std::function<void(const QString&)> onMessage;
+
+protected:
+    void Show(const QString& text, MessageKind kind) override {
+        messages << text;
+        if (kind == MessageKind::Failure) failures << text;
+        if (onMessage) onMessage(text);
+    }
 };
 
 class MemoryClipboard : public ClipboardAccess {

@@ -37,6 +37,11 @@ struct Rig {
         panel.Event_Open();
         panel.ChooseType(kind);
     }
+    // The drivers go on in the event loop once their job has ended: lets
+    // the operation run to its last message.
+    bool Settle() {
+        return QTest::qWaitFor([this] { return !drivers.IsRunning(); }, 20000);
+    }
     SettingsPanel panel;
     ScriptedChoosers choosers;
     RecordingMessages messages;
@@ -54,15 +59,23 @@ class ConversionDriversTest : public QObject {
 
 private slots:
     // Kind 0 with walk.rsf: walk_QW7.rsf beside it and the completion message.
+    // The button returns while the job runs; the report comes from the
+    // event loop, not from a loop inside the button's handler.
     void fileButtonConvertsTheChosenFile() {
         Rig rig(0);
         const auto walk = rig.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
         rig.choosers.openAnswers.push_back(walk);
         rig.drivers.FileConvPB_Action();
+        QVERIFY(rig.drivers.IsRunning());
+        QVERIFY(rig.messages.messages.isEmpty());
+        rig.drivers.FolderConvPB_Action();  // nothing else starts meanwhile
+        QCOMPARE(rig.choosers.folderRequests, 0);
+        QVERIFY(rig.Settle());
         QCOMPARE(static_cast<int>(rig.choosers.openRequests.size()), 1);
         QVERIFY(rig.choosers.openRequests[0] == FileType::RoboScript);
         QVERIFY(StartsWith(rig.folder.Read("walk_QW7.rsf"), kSimulatorHeader));
         QCOMPARE(rig.messages.messages, QStringList{Completion(QStringLiteral("walk_QW7.rsf"))});
+        QVERIFY(rig.messages.failures.isEmpty());
         QCOMPARE(rig.messages.beeps, 0);
         QVERIFY(!rig.runner.IsRunning());
     }
@@ -83,7 +96,9 @@ private slots:
         Rig rig(kind);
         rig.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
         rig.drivers.FileConvPB_Action();
+        QVERIFY(rig.Settle());
         rig.drivers.FolderConvPB_Action();
+        QVERIFY(rig.Settle());
         QCOMPARE(static_cast<int>(rig.choosers.openRequests.size()), 1);
         QCOMPARE(static_cast<int>(rig.choosers.openRequests[0]), type);
         QCOMPARE(rig.choosers.folderRequests, 1);
@@ -114,8 +129,10 @@ private slots:
                                                                    : std::string("just some notes\r\n");
         const auto file = rig.folder.Write("walk.rsf", bytes);
         rig.drivers.DoFileConvert(file);
+        QVERIFY(rig.Settle());
         QCOMPARE(rig.messages.beeps, 1);
         QCOMPARE(rig.messages.messages, QStringList{Named(QStringLiteral("walk.rsf"), message)});
+        QCOMPARE(rig.messages.failures, rig.messages.messages);
         QCOMPARE(rig.folder.EntryCount(), 1);
     }
 
@@ -133,8 +150,10 @@ private slots:
         Rig rig(kind);
         rig.clipboard.text = "kept";
         rig.drivers.DoFileConvert(rig.folder.Path() / name.toStdString());
+        QVERIFY(rig.Settle());
         QCOMPARE(rig.messages.beeps, 1);
         QCOMPARE(rig.messages.messages, QStringList{Named(name, kMissing)});
+        QCOMPARE(rig.messages.failures, rig.messages.messages);
         QCOMPARE(rig.folder.EntryCount(), 0);
         QCOMPARE(rig.clipboard.text, std::string("kept"));
         QCOMPARE(rig.clipboard.writes, 0);
@@ -150,6 +169,7 @@ private slots:
             std::filesystem::create_directory(rig.folder.Path() / "walk.srm");
             rig.folder.Write("walk.bas", "user's own program");
             rig.drivers.DoFileConvert(rig.folder.Path() / "walk.srm");
+            QVERIFY(rig.Settle());
             QCOMPARE(rig.messages.beeps, 1);
             QCOMPARE(rig.messages.messages.size(), 1);
             QVERIFY(rig.messages.messages[0].startsWith(QStringLiteral("walk.srm\n")));
@@ -195,6 +215,7 @@ private slots:
         rig.panel.SetText(P::DelayEF, "2.5");
         const auto walk = rig.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
         rig.drivers.DoFileConvert(walk);
+        QVERIFY(rig.Settle());
         QVERIFY(rig.folder.Read("walk_QW7.rsf").find("WAIT 25\r\n") != std::string::npos);
     }
 
@@ -206,6 +227,7 @@ private slots:
             rig.panel.SetText(P::SpeedEF, speed);
             const auto walk = rig.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
             rig.drivers.DoFileConvert(walk);
+            if (!rig.Settle()) return std::string();  // fails the comparisons below
             return rig.folder.Read("walk_QW7.rsf");
         };
         const std::string twenty = convert("20");
@@ -229,6 +251,7 @@ private slots:
         rig.messages.onMessage = [&](const QString&) { atMessage = rig.progress.now; };
 
         rig.drivers.FolderConvPB_Action();
+        QVERIFY(rig.Settle());
 
         QVERIFY(StartsWith(rig.folder.Read("a_QW7.rsf"), kSimulatorHeader));
         QVERIFY(StartsWith(rig.folder.Read("c.bak_QW7.rsf"), kSimulatorHeader));
@@ -236,6 +259,7 @@ private slots:
         QVERIFY(!rig.folder.Exists("sub/d_QW7.rsf"));
         QCOMPARE(rig.folder.EntryCount(), 6);
         QCOMPARE(rig.messages.messages, QStringList{QStringLiteral("終了しました...\n2個のファイルを変換しました。")});
+        QVERIFY(rig.messages.failures.isEmpty());
         QCOMPARE(rig.messages.beeps, 0);
         QVERIFY(atMessage.visible);
         QCOMPARE(atMessage.value, 2);
@@ -265,6 +289,7 @@ private slots:
         rig.folder.Write("b.rsf", RoboScriptFile("b.rsf"));
         rig.folder.Write("c.rsf", RoboScriptFile("c.rsf"));
         rig.drivers.DoFolderConvert(rig.folder.Path());
+        QVERIFY(rig.Settle());
         QVERIFY(rig.folder.Exists("b_QW7.rsf"));
         QVERIFY(rig.folder.Exists("c_QW7.rsf"));
         QVERIFY(!rig.folder.Exists("a_QW7.rsf"));
@@ -272,6 +297,7 @@ private slots:
                  QStringList{QStringLiteral("終了しました...\n2個のファイルを変換しました。\n"
                                             "1個のファイルを変換できませんでした:\n  a.rsf: ") +
                              kNotRoboScript});
+        QCOMPARE(rig.messages.failures, rig.messages.messages);
         QCOMPARE(rig.messages.beeps, 1);
     }
 
@@ -280,6 +306,7 @@ private slots:
         Rig rig(1);
         rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
         rig.drivers.DoFolderConvert(rig.folder.Path());
+        QVERIFY(rig.Settle());
         QCOMPARE(rig.messages.messages.size(), 1);
         const QString message = rig.messages.messages[0];
         QVERIFY2(message.startsWith(QStringLiteral("変換できたファイルはありません...\n0個のファイルを変換しました。")),
@@ -295,6 +322,7 @@ private slots:
         Rig rig(0);
         for (int i = 0; i < 12; ++i) rig.folder.Write("s" + std::to_string(10 + i) + ".rsf", SimulatorFile());
         rig.drivers.DoFolderConvert(rig.folder.Path());
+        QVERIFY(rig.Settle());
         QCOMPARE(rig.messages.messages.size(), 1);
         const QStringList lines = rig.messages.messages[0].split(QLatin1Char('\n'));
         QCOMPARE(lines.value(2), QStringLiteral("12個のファイルを変換できませんでした:"));
@@ -309,6 +337,7 @@ private slots:
         Rig rig(0);
         rig.folder.Write("b.txt", "x");
         rig.drivers.DoFolderConvert(rig.folder.Path());
+        QVERIFY(rig.Settle());
         QCOMPARE(rig.messages.messages.size(), 1);
         QVERIFY(rig.messages.messages[0].contains(QStringLiteral("名前に「.rsf」を含むファイルがフォルダにありません...")));
         QVERIFY(!rig.progress.now.visible);
@@ -321,6 +350,7 @@ private slots:
         Rig rig(0);
         rig.folder.Write("UP.RSF", RoboScriptFile("UP.RSF"));
         rig.drivers.DoFolderConvert(rig.folder.Path());
+        QVERIFY(rig.Settle());
         QVERIFY(rig.folder.Exists("UP_QW7.rsf"));
     }
 
@@ -333,6 +363,7 @@ private slots:
             if (running) rig.runner.Cancel();
         });
         rig.drivers.DoFolderConvert(rig.folder.Path());
+        QVERIFY(rig.Settle());
         QCOMPARE(rig.folder.EntryCount(), 20);
         QCOMPARE(rig.messages.messages.size(), 1);
         const QString message = rig.messages.messages[0];
@@ -349,6 +380,7 @@ private slots:
         const auto target = rig.folder.Path() / "歩く.rsf";
         rig.choosers.saveAnswers.push_back(target);
         rig.drivers.DoStrConvert("This is roboScript file\r\nDo not edit this contents !\r\nSPEED 5\rDELAY 10\r");
+        QVERIFY(rig.Settle());
         QCOMPARE(static_cast<int>(rig.choosers.saveRequests.size()), 1);
         QVERIFY(rig.choosers.saveRequests[0].type == FileType::RoboScript);
         QCOMPARE(QString::fromStdString(rig.choosers.saveRequests[0].proposedName), QStringLiteral("Untitled.rsf"));
@@ -357,6 +389,7 @@ private slots:
 
         Rig cancelled(0);
         cancelled.drivers.DoStrConvert("This is roboScript file\r\nDo not edit this contents !\r\n");
+        QVERIFY(cancelled.Settle());
         QVERIFY(cancelled.messages.messages.isEmpty());
         QCOMPARE(cancelled.folder.EntryCount(), 0);
     }
@@ -377,6 +410,7 @@ private slots:
             DropItem{rig.folder.Path() / "inner", {}},
             DropItem{std::nullopt, "This is roboScript file\r\nDo not edit this contents !\r\nSPEED 5\r"},
         });
+        QVERIFY(rig.Settle());
         QVERIFY(rig.choosers.openRequests.empty());
         QCOMPARE(rig.choosers.folderRequests, 0);
         QCOMPARE(static_cast<int>(rig.choosers.saveRequests.size()), 1);
@@ -389,11 +423,36 @@ private slots:
                               Completion(QStringLiteral("dropped.rsf"))}));
     }
 
+    // Items dropped while a run goes on wait for it, then run in order.
+    void dropsWhileBusyWaitTheirTurn() {
+        Rig rig(0);
+        const auto a = rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
+        const auto b = rig.folder.Write("b.rsf", RoboScriptFile("b.rsf"));
+        rig.drivers.Event_DropObject({DropItem{a, {}}});
+        QVERIFY(rig.drivers.IsRunning());
+        rig.drivers.Event_DropObject({DropItem{b, {}}});
+        QVERIFY(rig.Settle());
+        QCOMPARE(rig.messages.messages,
+                 (QStringList{Completion(QStringLiteral("a_QW7.rsf")), Completion(QStringLiteral("b_QW7.rsf"))}));
+
+        // Cancelling all leaves the waiting ones alone; the running one ends
+        // with its one message, converted or cancelled.
+        rig.messages.messages.clear();
+        const auto c = rig.folder.Write("c.rsf", RoboScriptFile("c.rsf"));
+        const auto d = rig.folder.Write("d.rsf", RoboScriptFile("d.rsf"));
+        rig.drivers.Event_DropObject({DropItem{c, {}}, DropItem{d, {}}});
+        rig.drivers.CancelAll();
+        QVERIFY(rig.Settle());
+        QVERIFY(!rig.folder.Exists("d_QW7.rsf"));
+        QCOMPARE(rig.messages.messages.size(), 1);
+    }
+
     // A file dropped under kind 3 is not read: the clipboard is converted.
     void droppedFileUnderKindThreeConvertsTheClipboard() {
         Rig rig(3);
         const auto a = rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
         rig.drivers.Event_DropObject({DropItem{a, {}}});
+        QVERIFY(rig.Settle());
         QCOMPARE(rig.messages.beeps, 1);  // the clipboard is empty
         QVERIFY(rig.messages.messages.isEmpty());
         QCOMPARE(rig.folder.EntryCount(), 1);
@@ -401,6 +460,7 @@ private slots:
         rig.clipboard.text = kClip;
         rig.choosers.saveAnswers.push_back(rig.folder.Path() / "clip.srm");
         rig.drivers.Event_DropObject({DropItem{a, {}}});
+        QVERIFY(rig.Settle());
         QVERIFY(rig.folder.Exists("clip.srm"));
         QVERIFY(!rig.folder.Exists("a_QW7.rsf"));
     }
@@ -412,6 +472,7 @@ private slots:
         rig.clipboard.text = kClip;
         rig.choosers.saveAnswers.push_back(rig.folder.Path() / "motion.srm");
         rig.drivers.ClipConvPB_Action();
+        QVERIFY(rig.Settle());
         QCOMPARE(static_cast<int>(rig.choosers.saveRequests.size()), 1);
         QVERIFY(rig.choosers.saveRequests[0].type == FileType::SimRobot);
         QCOMPARE(QString::fromStdString(rig.choosers.saveRequests[0].proposedName), QStringLiteral("Untitled.srm"));
@@ -424,6 +485,7 @@ private slots:
         Rig cancelled(3);
         cancelled.clipboard.text = kClip;
         cancelled.drivers.ClipConvPB_Action();
+        QVERIFY(cancelled.Settle());
         QCOMPARE(static_cast<int>(cancelled.choosers.saveRequests.size()), 1);
         QVERIFY(cancelled.messages.messages.isEmpty());
         QCOMPARE(cancelled.messages.beeps, 0);
@@ -445,6 +507,7 @@ private slots:
             "MOVE G6A, 100, 76, 145, 93, 100, 100\r\n";
         rig.choosers.saveAnswers.push_back(rig.folder.Path() / "motion.srm");
         rig.drivers.ClipConvPB_Action();
+        QVERIFY(rig.Settle());
         QVERIFY(rig.folder.Exists("motion.srm"));
         QCOMPARE(rig.messages.beeps, 0);
         const QStringList expected{
@@ -464,6 +527,7 @@ private slots:
     void emptyClipboardOnlyBeeps() {
         Rig rig(3);
         rig.drivers.ClipConvPB_Action();
+        QVERIFY(rig.Settle());
         QCOMPARE(rig.messages.beeps, 1);
         QVERIFY(rig.messages.messages.isEmpty());
         QVERIFY(rig.choosers.saveRequests.empty());
@@ -476,6 +540,7 @@ private slots:
         const auto srm = clip.folder.Write("walk.srm", SimRobotFile());
         clip.choosers.openAnswers.push_back(srm);
         clip.drivers.FileConvPB_Action();
+        QVERIFY(clip.Settle());
         QVERIFY(clip.choosers.openRequests[0] == FileType::SimRobot);
         QCOMPARE(clip.clipboard.writes, 1);
         QVERIFY(clip.clipboard.text.find("MOVE G24") != std::string::npos);
@@ -485,6 +550,7 @@ private slots:
         Rig program(5);
         const auto srm5 = program.folder.Write("walk.srm", SimRobotFile());
         program.drivers.DoFileConvert(srm5);
+        QVERIFY(program.Settle());
         const std::string bas = program.folder.Read("walk.bas");
         QVERIFY(bas.find("MOVE G24") != std::string::npos);
         QVERIFY(bas.find(clip.clipboard.text.substr(0, 20)) != std::string::npos);
@@ -498,6 +564,7 @@ private slots:
         const auto walk = script.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
         std::filesystem::create_directory(script.folder.Path() / "walk_QW7.rsf");
         script.drivers.DoFileConvert(walk);
+        QVERIFY(script.Settle());
         QCOMPARE(script.messages.beeps, 1);
         QCOMPARE(script.messages.messages.size(), 1);
         QVERIFY2(script.messages.messages[0].startsWith(QStringLiteral("walk.rsf\n")),
@@ -506,6 +573,7 @@ private slots:
         Rig text(0);
         text.choosers.saveAnswers.push_back(text.folder.Path() / "no such folder" / "x.rsf");
         text.drivers.DoStrConvert("This is roboScript file\r\nDo not edit this contents !\r\nSPEED 5\r");
+        QVERIFY(text.Settle());
         QCOMPARE(text.messages.beeps, 1);
         QCOMPARE(text.messages.messages.size(), 1);
         QCOMPARE(text.folder.EntryCount(), 0);
@@ -514,6 +582,7 @@ private slots:
         const auto srm = program.folder.Write("walk.srm", SimRobotFile());
         std::filesystem::create_directory(program.folder.Path() / "walk.bas");
         program.drivers.DoFileConvert(srm);
+        QVERIFY(program.Settle());
         QCOMPARE(program.messages.beeps, 1);
         QCOMPARE(program.messages.messages.size(), 1);
         QVERIFY(program.messages.messages[0].startsWith(QStringLiteral("walk.srm\n")));
@@ -526,6 +595,7 @@ private slots:
             Rig rig(kind);
             rig.folder.Write("a.rsf", RoboScriptFile("a.rsf"));
             rig.drivers.DoFolderConvert(rig.folder.Path());
+            QVERIFY(rig.Settle());
             QCOMPARE(rig.messages.messages.size(), 1);
             QVERIFY2(rig.messages.messages[0].contains(QStringLiteral("この変換の種類ではフォルダを変換できません...")),
                      qPrintable(rig.messages.messages[0]));

@@ -152,6 +152,11 @@ class Window1Test : public QObject {
         T* Get(const char* name) {
             return window.findChild<T*>(QLatin1String(name));
         }
+        // A button starts a job and returns; the window goes on in the
+        // event loop up to the last message.
+        bool Settle() {
+            return QTest::qWaitFor([this] { return !window.Drivers().IsRunning(); }, 20000);
+        }
         ScriptedChoosers choosers;
         QtClipboard clipboard;
         RecordingMessages messages;
@@ -366,6 +371,7 @@ private slots:
         const auto walk = f.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
         f.choosers.openAnswers.push_back(walk);
         QTest::mouseClick(f.Get("FileConvPB"), Qt::LeftButton);
+        QVERIFY(f.Settle());
         QVERIFY(f.folder.Read("walk_QW7.rsf").rfind(kSimulatorHeader, 0) == 0);
         QCOMPARE(f.messages.messages, QStringList{QStringLiteral("完成！ walk_QW7.rsfというファイル名で保存しました...")});
     }
@@ -388,6 +394,7 @@ private slots:
             maximum = bar->maximum();
         };
         QTest::mouseClick(f.Get("FolderConvPB"), Qt::LeftButton);
+        QVERIFY(f.Settle());
         QVERIFY(visible);
         QCOMPARE(value, 2);
         QCOMPARE(maximum, 2);
@@ -419,6 +426,7 @@ private slots:
             QTest::mouseClick(folderButton, Qt::LeftButton);  // Cancel
         });
         QTest::mouseClick(folderButton, Qt::LeftButton);
+        QVERIFY(f.Settle());
         QCOMPARE(caption, QStringLiteral("中止"));
         QVERIFY(!fileUsable);
         QVERIFY(!kindsUsable);
@@ -499,6 +507,7 @@ private slots:
         QTest::mouseClick(f.Get("TypeRB4"), Qt::LeftButton);
         f.choosers.openAnswers.push_back(srm);
         QTest::mouseClick(f.Get("FileConvPB"), Qt::LeftButton);
+        QVERIFY(f.Settle());
         const QString clip = QGuiApplication::clipboard()->text();
         QVERIFY(clip.contains(QStringLiteral("MOVE G24")));
         QVERIFY(f.messages.messages.isEmpty());
@@ -506,11 +515,13 @@ private slots:
         QTest::mouseClick(f.Get("TypeRB3"), Qt::LeftButton);
         f.choosers.saveAnswers.push_back(f.folder.Path() / "back.srm");
         QTest::mouseClick(f.Get("ClipConvPB"), Qt::LeftButton);
+        QVERIFY(f.Settle());
         QVERIFY(f.folder.Read("back.srm").rfind("F0 [ Body", 0) == 0);
         QCOMPARE(f.messages.messages, QStringList{QStringLiteral("完成！ back.srmというファイル名で保存しました...")});
 
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(f.Get("ClipConvPB"), Qt::LeftButton);
+        QVERIFY(f.Settle());
         QCOMPARE(f.messages.beeps, 1);
         QCOMPARE(f.messages.messages.size(), 1);
         QCOMPARE(f.choosers.saveRequests.size(), std::size_t{1});
