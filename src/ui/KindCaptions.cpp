@@ -42,9 +42,7 @@ KindCaption CaptionOf(std::string_view captionId) {
     for (const Entry& entry : kCaptions) {
         if (entry.id == captionId) return entry.caption;
     }
-    // The table's ids are string literals, so the id ends where a C string
-    // must.
-    return KindCaption{captionId.data(), nullptr};
+    return KindCaption{captionId, nullptr};
 }
 
 }  // namespace servoloom

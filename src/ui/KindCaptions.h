@@ -9,7 +9,7 @@
 namespace servoloom {
 
 struct KindCaption {
-    const char* caption;  // never null
+    std::string_view caption;
     const char* helpTag;  // null when the radio button has none
 };
 

@@ -13,15 +13,16 @@
 
 namespace servoloom {
 
-PanelBinding::PanelBinding(SettingsPanel& panel) : mPanel(panel) {
+PanelBinding::PanelBinding(SettingsPanel& panel)
+    : mPanel(panel), mWidgets(static_cast<std::size_t>(panel.ControlCount()), nullptr) {
     mPanel.SetListener([this](PanelControl control) { Apply(control); });
 }
 
 void PanelBinding::Bind(PanelControl control, QWidget* widget) {
-    mWidgets[static_cast<std::size_t>(control)] = widget;
+    mWidgets.at(static_cast<std::size_t>(control)) = widget;
     SettingsPanel* panel = &mPanel;
     if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-        const int index = static_cast<int>(control) - static_cast<int>(PanelControl::TypeRB0);
+        const int index = TypeIndex(control);
         QObject::connect(radio, &QRadioButton::toggled, radio, [panel, index](bool on) {
             if (on) panel->ChooseType(index);
         });
@@ -80,7 +81,7 @@ void PanelBinding::MarkNumber(PanelControl control, QLineEdit& edit) {
 }
 
 void PanelBinding::Retranslate() {
-    for (int i = 0; i < kPanelControlCount; ++i) Apply(static_cast<PanelControl>(i));
+    for (int i = 0; i < mPanel.ControlCount(); ++i) Apply(static_cast<PanelControl>(i));
 }
 
 }  // namespace servoloom

@@ -7,7 +7,7 @@
 
 #include "ui/PanelControl.h"
 
-#include <array>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -33,7 +33,7 @@ private:
     void MarkNumber(PanelControl control, QLineEdit& edit);
 
     SettingsPanel& mPanel;
-    std::array<QWidget*, kPanelControlCount> mWidgets{};
+    std::vector<QWidget*> mWidgets;  // by control id; null where none is bound
 };
 
 }  // namespace servoloom

@@ -2,7 +2,9 @@
 
 // The main window's controls whose state the settings panel keeps. Members
 // of a control set (TypeRB, MotorDC, rcb) have consecutive ids, index 0
-// first, so a member is its set's first id plus its index.
+// first, so a member is its set's first id plus its index. The kind buttons
+// come last and are open-ended: there is one for each row of the kind table,
+// however many rows there are, and no index reaches another control.
 
 #include <optional>
 
@@ -29,15 +31,13 @@ enum class PanelControl : int {
     DelayBY,
     MotorDC0,
     MotorDC1,
-    TypeRB0,
-    TypeRB6 = TypeRB0 + 6,
     Rcb0,
     Rcb23 = Rcb0 + 23,
-    Count
+    TypeRB0,  // kind 0's button; kind n's is TypeRB0 + n
 };
 
-inline constexpr int kPanelControlCount = static_cast<int>(PanelControl::Count);
-inline constexpr int kTypeCount = 7;
+// The controls before the kind buttons.
+inline constexpr int kFixedControlCount = static_cast<int>(PanelControl::TypeRB0);
 
 constexpr PanelControl TypeRB(int index) {
     return static_cast<PanelControl>(static_cast<int>(PanelControl::TypeRB0) + index);
@@ -49,7 +49,9 @@ constexpr PanelControl MotorDC(int index) {
     return static_cast<PanelControl>(static_cast<int>(PanelControl::MotorDC0) + index);
 }
 
-constexpr bool IsTypeRB(PanelControl c) { return c >= PanelControl::TypeRB0 && c <= PanelControl::TypeRB6; }
+constexpr bool IsTypeRB(PanelControl c) { return c >= PanelControl::TypeRB0; }
+// The kind a kind button chooses.
+constexpr int TypeIndex(PanelControl c) { return static_cast<int>(c) - static_cast<int>(PanelControl::TypeRB0); }
 constexpr bool IsRcb(PanelControl c) { return c >= PanelControl::Rcb0 && c <= PanelControl::Rcb23; }
 
 // The container a control sits in; nothing for controls of the window itself.

@@ -48,7 +48,7 @@ std::optional<PanelControl> ContainerOf(PanelControl control) {
     }
 }
 
-SettingsPanel::SettingsPanel() {
+SettingsPanel::SettingsPanel() : mStates(static_cast<std::size_t>(kFixedControlCount) + Kinds().size()) {
     auto text = [this](PanelControl c, std::string_view t) { Mutable(c).text = std::string(t); };
     text(PanelControl::FileConvPB, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "ファイルを変換"));
     text(PanelControl::FolderConvPB, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "フォルダ内を変換"));
@@ -64,7 +64,10 @@ SettingsPanel::SettingsPanel() {
     text(PanelControl::DelayEF, "1.7");
     text(PanelControl::DelayBY, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "倍する"));
     text(PanelControl::DelayST, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "DELAY/WAIT値の変換を行う"));
-    for (const KindRow& row : Kinds()) text(TypeRB(row.number), CaptionOf(row.captionId).caption);
+    // A kind's button is its place in the table.
+    for (int i = 0; i < KindCount(); ++i) {
+        text(TypeRB(i), CaptionOf(Kinds()[static_cast<std::size_t>(i)].captionId).caption);
+    }
 
     Mutable(PanelControl::TypeRB0).value = 1;
     Mutable(PanelControl::SpeedCB).value = 1;
@@ -153,11 +156,11 @@ void SettingsPanel::SetSelectedIndex(PanelControl control, int index) {
 }
 
 void SettingsPanel::ChooseType(int index) {
-    if (index < 0 || index >= kTypeCount || IsOn(TypeRB(index))) return;
+    if (index < 0 || index >= KindCount() || IsOn(TypeRB(index))) return;
     // One group: the chosen button on first, then the others off.
     Mutable(TypeRB(index)).value = 1;
     Notify(TypeRB(index));
-    for (int i = 0; i < kTypeCount; ++i) {
+    for (int i = 0; i < KindCount(); ++i) {
         if (i == index || !IsOn(TypeRB(i))) continue;
         Mutable(TypeRB(i)).value = 0;
         Notify(TypeRB(i));
@@ -192,7 +195,7 @@ void SettingsPanel::ApplyCheckBox(CheckBoxUse use, PanelControl control) {
 void SettingsPanel::SetConvSet(int kind) {
     mConvType = kind;
     EnableDisableSpeed(true);
-    if (kind < 0 || kind >= static_cast<int>(Kinds().size())) return;
+    if (kind < 0 || kind >= KindCount()) return;
     const PanelStates& panel = Kinds()[static_cast<std::size_t>(kind)].panel;
 
     ApplySetting(panel.settingsGroup, PanelControl::ConvSetGB);

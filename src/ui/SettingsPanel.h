@@ -12,9 +12,9 @@
 #include "ui/ControlState.h"
 #include "ui/PanelControl.h"
 
-#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace servoloom {
 
@@ -23,12 +23,16 @@ public:
     // Called after a control's state has changed.
     using Listener = std::function<void(PanelControl)>;
 
-    // The controls as designed, before any handler has run.
+    // The controls as designed, before any handler has run, with one kind
+    // button for each row the kind table has now.
     SettingsPanel();
 
     void SetListener(Listener listener) { mListener = std::move(listener); }
 
-    const ControlState& State(PanelControl control) const { return mStates[Slot(control)]; }
+    const ControlState& State(PanelControl control) const { return mStates.at(Slot(control)); }
+    // How many controls there are: the fixed ones and the kind buttons.
+    int ControlCount() const { return static_cast<int>(mStates.size()); }
+    int KindCount() const { return ControlCount() - kFixedControlCount; }
     bool IsOn(PanelControl control) const { return State(control).value != 0; }
     // Enabled itself and inside an enabled container.
     bool IsUsable(PanelControl control) const;
@@ -67,7 +71,7 @@ public:
 
 private:
     static std::size_t Slot(PanelControl control) { return static_cast<std::size_t>(control); }
-    ControlState& Mutable(PanelControl control) { return mStates[Slot(control)]; }
+    ControlState& Mutable(PanelControl control) { return mStates.at(Slot(control)); }
     void Notify(PanelControl control);
     void SetVisible(PanelControl control, bool visible);
     void SetEnabled(PanelControl control, bool enabled);
@@ -75,7 +79,7 @@ private:
     void ApplySetting(Setting setting, PanelControl control);
     void ApplyCheckBox(CheckBoxUse use, PanelControl control);
 
-    std::array<ControlState, kPanelControlCount> mStates{};
+    std::vector<ControlState> mStates;
     int mConvType = 0;
     Listener mListener;
 };

@@ -48,10 +48,25 @@ ControlLayout Switch(int index) {
     return c;
 }
 
+// The kind column: one radio button per row of the kind table, top to
+// bottom in kind order.
+constexpr int kKindColumnTop = 27;
+constexpr int kKindPitch = 25;
+constexpr int kBuiltInKinds = 7;
+// The controls of the left half below the built-in kinds move down by what
+// further kinds take.
+constexpr int kBelowKindColumn = kKindColumnTop + kBuiltInKinds * kKindPitch;
+constexpr int kLeftHalfRight = 360;
+
+int ExtraKindHeight() {
+    const int kinds = static_cast<int>(Kinds().size());
+    return kinds > kBuiltInKinds ? (kinds - kBuiltInKinds) * kKindPitch : 0;
+}
+
 // The kind's help tag comes with its wording, found through the kind table.
-ControlLayout Radio(int index, int top) {
-    ControlLayout c =
-        Make("TypeRB" + std::to_string(index), ControlKind::RadioButton, ControlContainer::Window, 17, top, 300, 20, 12);
+ControlLayout Radio(int index) {
+    ControlLayout c = Make("TypeRB" + std::to_string(index), ControlKind::RadioButton, ControlContainer::Window, 17,
+                           kKindColumnTop + index * kKindPitch, 300, 20, 12);
     c.control = TypeRB(index);
     if (const char* tag = CaptionOf(Kinds()[static_cast<std::size_t>(index)].captionId).helpTag) c.helpTag = tag;
     return c;
@@ -92,12 +107,12 @@ std::vector<ControlLayout> Build() {
     all.push_back(Make("ProgressBar1", K::ProgressBar, In::Window, 20, 438, 321, 20, 0));
     all.push_back(Bound(Make("SpeedEF", K::TextField, In::ConvSetGB, 134, 260, 30, 22, 12), P::SpeedEF));
     all.push_back(Bound(Make("SpeedAS", K::Label, In::ConvSetGB, 169, 263, 52, 20, 12), P::SpeedAS));
-    all.push_back(Radio(0, 27));
-    all.push_back(Radio(1, 52));
+    all.push_back(Radio(0));
+    all.push_back(Radio(1));
     all.push_back(Bound(Make("SpeedCB", K::CheckBox, In::ConvSetGB, 28, 240, 20, 20, 12), P::SpeedCB));
     all.push_back(Bound(Make("MotorCB", K::CheckBox, In::ConvSetGB, 28, 290, 20, 20, 12), P::MotorCB));
-    all.push_back(Radio(2, 77));
-    all.push_back(Radio(6, 177));
+    all.push_back(Radio(2));
+    all.push_back(Radio(6));
     all.push_back(Make("Separator1", K::VerticalSeparator, In::Window, 360, 10, 7, 480, 0));
     all.push_back(Styled(Bound(Make("SpeedST", K::Label, In::ConvSetGB, 50, 243, 290, 20, 12), P::SpeedST), true, false,
                          true));
@@ -127,10 +142,19 @@ std::vector<ControlLayout> Build() {
     all.push_back(Bound(Make("DelayCB", K::CheckBox, In::ConvSetGB, 28, 373, 20, 20, 12), P::DelayCB));
     all.push_back(Styled(Bound(Make("DelayST", K::Label, In::ConvSetGB, 50, 376, 290, 20, 12), P::DelayST), true, false,
                          true));
-    all.push_back(Radio(3, 102));
-    all.push_back(Radio(4, 127));
-    all.push_back(Radio(5, 152));
+    all.push_back(Radio(3));
+    all.push_back(Radio(4));
+    all.push_back(Radio(5));
     all.push_back(Bound(Make("ClipConvPB", K::PushButton, In::Window, 20, 466, 100, 20, 10), P::ClipConvPB));
+
+    // Kinds added after the built-in ones: further buttons under them, and
+    // the settings, the progress bar and the buttons below those.
+    const int extra = ExtraKindHeight();
+    for (int i = kBuiltInKinds; i < static_cast<int>(Kinds().size()); ++i) all.push_back(Radio(i));
+    for (ControlLayout& c : all) {
+        if (c.kind != K::RadioButton && c.left < kLeftHalfRight && c.top >= kBelowKindColumn) c.top += extra;
+        if (c.name == "Separator1") c.height += extra;
+    }
     return all;
 }
 
@@ -150,6 +174,8 @@ const ControlLayout& ContainerLayout(ControlContainer container) {
     return Window1Layout().front();
 }
 }  // namespace
+
+int ContentHeight() { return 500 + ExtraKindHeight(); }
 
 int ContainerLeft(ControlContainer container) {
     return container == ControlContainer::Window ? 0 : ContainerLayout(container).left;

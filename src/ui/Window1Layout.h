@@ -54,7 +54,11 @@ struct ControlLayout {
     std::string helpTag;
 };
 
+// Built from the kind table the first time it is asked for.
 const std::vector<ControlLayout>& Window1Layout();
+// The height of the controls' coordinate space (670 wide); taller when the
+// kind table has more than the seven built-in kinds.
+int ContentHeight();
 
 // Where a container's own coordinates start, in window coordinates.
 int ContainerLeft(ControlContainer container);

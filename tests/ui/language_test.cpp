@@ -133,7 +133,7 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         // As the program and its screenshots show the window.
-        InstallJapaneseFontFallback();
+        InstallUiFonts();
     }
     void init() { Preferences::SetLanguage(QString()); }
 
@@ -147,7 +147,7 @@ private slots:
         window.setMenuBar(new MenuBar1());
         Shown english(QStringLiteral("en"));
         QStringList left;
-        for (int kind = 0; kind < kTypeCount; ++kind) {
+        for (int kind = 0; kind < window.Panel().KindCount(); ++kind) {
             window.Panel().ChooseType(kind);
             for (const QString& text : VisibleTexts(&window)) {
                 if (HasJapanese(text) && !text.contains(QStringLiteral("日本語"))) left << text;
@@ -192,7 +192,7 @@ private slots:
         Window1 window(choosers, messages, clipboard);
         Shown shown(code);
         QStringList cut;
-        for (int kind = 0; kind < kTypeCount; ++kind) {
+        for (int kind = 0; kind < window.Panel().KindCount(); ++kind) {
             window.Panel().ChooseType(kind);
             cut << CaptionsThatDoNotFit(window);
         }

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(Text(panel, P::SpeedAS), QStringLiteral("度／秒"));
         QCOMPARE(Text(panel, P::DelayBY), QStringLiteral("倍する"));
         for (int i = 0; i < 24; ++i) QCOMPARE(Text(panel, Rcb(i)), QString::number(i));
-        for (int c = 0; c < kPanelControlCount; ++c) {
+        for (int c = 0; c < panel.ControlCount(); ++c) {
             const auto control = static_cast<P>(c);
             QCOMPARE(panel.State(control).enabled, true);
             QCOMPARE(panel.State(control).visible, control != P::MoveGroupType);
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(!panel.IsUsable(P::ClipConvPB));
 
         panel.ChooseType(0);
-        for (int c = 0; c < kPanelControlCount; ++c) {
+        for (int c = 0; c < panel.ControlCount(); ++c) {
             const auto control = static_cast<P>(c);
             QVERIFY2(panel.State(control) == fresh.State(control), qPrintable(QStringLiteral("control %1").arg(c)));
         }
