@@ -57,7 +57,7 @@ void Report(const char* what, std::vector<double> times, double budget) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    InstallJapaneseFontFallback();
+    InstallUiFonts();
     const std::size_t frames = argc > 1 ? std::stoul(argv[1]) : 10000;
     const std::string script = ScriptOfFrames(frames);
 

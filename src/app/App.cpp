@@ -26,7 +26,7 @@ App::App() {
     // Lets Wayland match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(build::kAppId));
     QApplication::setWindowIcon(SvgPictures::Icon(SvgPictures::kAppIcon));
-    InstallJapaneseFontFallback();
+    InstallUiFonts();
 
     mOwnMenuBar = std::make_unique<MenuBar1>();
     mMenuBar = mOwnMenuBar.get();

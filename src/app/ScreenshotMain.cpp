@@ -37,7 +37,9 @@ public:
 class NoMessages : public servoloom::MessageBoxes {
 public:
     void Beep() override {}
-    void ShowMessage(const QString&) override {}
+
+protected:
+    void Show(const QString&, MessageKind) override {}
 };
 
 bool Save(QWidget& widget, const QDir& folder, const QString& name) {
@@ -65,7 +67,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setApplicationName(QStringLiteral("Servoloom"));
     QApplication::setWindowIcon(servoloom::SvgPictures::Icon(servoloom::SvgPictures::kAppIcon));
-    servoloom::InstallJapaneseFontFallback();
+    servoloom::InstallUiFonts();
 
     NoChoosers choosers;
     NoMessages messages;
@@ -83,7 +85,7 @@ int main(int argc, char* argv[]) {
         menuBar->ShowLanguage(info.code);
         // The windows are told of the language by posted events.
         QApplication::processEvents();
-        for (int kind = 0; kind < servoloom::kTypeCount; ++kind) {
+        for (int kind = 0; kind < window.Panel().KindCount(); ++kind) {
             window.Panel().ChooseType(kind);
             ok = Save(window, folder, QStringLiteral("kind%1-%2.png").arg(kind).arg(info.code)) && ok;
         }

@@ -6,6 +6,7 @@
 #include "ui/QtPaths.h"
 #include "ui/QtProgressIndicator.h"
 #include "ui/SvgPictures.h"
+#include "ui/UiFonts.h"
 #include "ui/Window1Layout.h"
 
 #include <QAbstractItemView>
@@ -43,6 +44,7 @@ QFont ControlFont(const ControlLayout& layout) {
     if (layout.fontSize > 0) font.setPixelSize(layout.fontSize);
     font.setBold(layout.bold);
     font.setItalic(layout.italic);
+    if (layout.bold && layout.italic) font = HeadingFont(font);
     font.setUnderline(layout.underline);
     return font;
 }
