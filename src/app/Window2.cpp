@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <unicode/uversion.h>
+
 static void InitAppResources() { Q_INIT_RESOURCE(app); }
 
 namespace servoloom {
@@ -21,7 +23,11 @@ namespace {
 constexpr int kSplashMilliseconds = 1500;
 constexpr int kLinkWidth = 183;
 constexpr int kLinkPixelSize = 11;
+constexpr int kCopyrightPixelSize = 10;
 constexpr int kSmallestLinkPixelSize = 8;
+// The version, the links and the lines in their places end here; the
+// copyright line's label reaches further, and its text is kept to this edge.
+constexpr int kTextRight = 324;
 
 QFont BoldFont(const QFont& base, int pixelSize) {
     QFont font = base;
@@ -37,23 +43,50 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
-// The addresses are settings of the build and may be longer than the
-// place the links have: both links shrink together, so they keep one size.
-int LinkPixelSize(const QFont& base, const QStringList& texts) {
-    QFont font = BoldFont(base, kLinkPixelSize);
-    for (int size = kLinkPixelSize; size > kSmallestLinkPixelSize; --size) {
+// The addresses and the copyright are settings of the build and may be
+// longer than their places: the largest size up to `largest` at which every
+// one of `texts` fits `width`. Both links shrink together, so they keep one
+// size.
+int PixelSizeToFit(const QFont& base, int largest, int width, const QStringList& texts) {
+    QFont font = BoldFont(base, largest);
+    for (int size = largest; size > kSmallestLinkPixelSize; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
         bool fits = true;
-        for (const QString& text : texts) fits = fits && metrics.horizontalAdvance(text) <= kLinkWidth;
+        for (const QString& text : texts) fits = fits && metrics.horizontalAdvance(text) <= width;
         if (fits) return size;
     }
     return kSmallestLinkPixelSize;
 }
 
+// The domain of a web or mail address, in lower case.
+QString DomainOf(const QString& address) {
+    const qsizetype at = address.lastIndexOf(u'@');
+    if (at >= 0 && !address.contains(QLatin1String("://"))) return address.mid(at + 1).toLower();
+    return QUrl(address).host().toLower();
+}
+
 }  // namespace
 
-Window2::Window2(QWidget* parent)
+AboutContacts BuiltContacts() {
+    return AboutContacts{QString::fromUtf8(build::kWebAddress), QString::fromUtf8(build::kMailAddress)};
+}
+
+bool IsPublishedAddress(const QString& address) {
+    const QString domain = DomainOf(address.trimmed());
+    if (domain.isEmpty() || !domain.contains(u'.')) return false;
+    // The names kept for documentation and tests, which nobody answers at.
+    for (const char* reserved : {"example.com", "example.net", "example.org"}) {
+        const QLatin1String name(reserved);
+        if (domain == name || domain.endsWith(QLatin1Char('.') + name)) return false;
+    }
+    for (const char* tld : {".example", ".invalid", ".test", ".localhost", ".local"}) {
+        if (domain.endsWith(QLatin1String(tld))) return false;
+    }
+    return true;
+}
+
+Window2::Window2(QWidget* parent, const AboutContacts& contacts)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     InitAppResources();
     setObjectName(QStringLiteral("Window2"));
@@ -75,26 +108,42 @@ Window2::Window2(QWidget* parent)
     StaticText1_Open();
 
     auto* copyright = Place(new QLabel(QString::fromUtf8(build::kCopyright), this), "StaticText2", 0, 135, 347, 20);
-    copyright->setFont(BoldFont(font(), 10));
+    copyright->setFont(BoldFont(font(), kCopyrightPixelSize));
     copyright->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    copyright->setContentsMargins(0, 0, copyright->geometry().right() + 1 - kTextRight, 0);
 
-    const QString web = QString::fromUtf8(build::kWebAddress);
-    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(build::kMailAddress);
-    const QFont linkFont = BoldFont(font(), LinkPixelSize(font(), {web, mail}));
-    mWebLink = new LinkLabel(web, QUrl(web), this);
-    mWebLink->setFont(linkFont);
-    mWebLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Place(mWebLink, "StaticText3", 141, 113, kLinkWidth, 16);
-
-    mMailLink = new LinkLabel(mail, QUrl(mail), this);
-    mMailLink->setFont(linkFont);
-    mMailLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Place(mMailLink, "StaticText4", 141, 93, kLinkWidth, 16);
-
-    // Under the icon, where the links leave room.
-    mLicence = Place(new QLabel(this), "StaticText5", 15, 113, 120, 16);
-    mLicence->setFont(BoldFont(font(), 10));
-    mLicence->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A link only for an address somebody answers at; otherwise its place
+    // holds a line about the program itself.
+    const bool web = IsPublishedAddress(contacts.web);
+    const bool mail = IsPublishedAddress(contacts.mail);
+    const QString webText = contacts.web.trimmed();
+    const QString mailText = QStringLiteral("mailto:") + contacts.mail.trimmed();
+    QStringList linkTexts;
+    if (web) linkTexts << webText;
+    if (mail) linkTexts << mailText;
+    const QFont lineFont = BoldFont(font(), PixelSizeToFit(font(), kLinkPixelSize, kLinkWidth, linkTexts));
+    auto line = [this, &lineFont](QLabel* label, const char* name, int top) {
+        label->setFont(lineFont);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return Place(label, name, 141, top, kLinkWidth, 16);
+    };
+    if (web) {
+        mWebLink = new LinkLabel(webText, QUrl(webText), this);
+        line(mWebLink, "StaticText3", 113);
+    } else {
+        // What the program is built on, for a report of a fault.
+        line(new QLabel(QStringLiteral("Qt %1 · ICU %2").arg(QLatin1String(qVersion()), QLatin1String(U_ICU_VERSION)),
+                        this),
+             "StaticText3", 113);
+    }
+    if (mail) {
+        mMailLink = new LinkLabel(mailText, QUrl(mailText), this);
+        line(mMailLink, "StaticText4", 93);
+        mLicence = copyright;
+        mLicenceOnCopyright = true;
+    } else {
+        mLicence = line(new QLabel(this), "StaticText4", 93);
+    }
     Retranslate();
 
     mTimer1 = new QTimer(this);
@@ -104,7 +153,16 @@ Window2::Window2(QWidget* parent)
     connect(mTimer1, &QTimer::timeout, this, &Window2::Timer1_Action);
 }
 
-void Window2::Retranslate() { mLicence->setText(tr("MITライセンス")); }
+void Window2::Retranslate() {
+    const QString licence = tr("MITライセンス");
+    if (mLicenceOnCopyright) {
+        const QString text = QString::fromUtf8(build::kCopyright) + QStringLiteral(" · ") + licence;
+        mLicence->setFont(BoldFont(font(), PixelSizeToFit(font(), kCopyrightPixelSize, kTextRight, {text})));
+        mLicence->setText(text);
+    } else {
+        mLicence->setText(licence);
+    }
+}
 
 void Window2::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) Retranslate();
@@ -122,8 +180,8 @@ void Window2::Welcome() {
 }
 
 void Window2::SetUrlOpener(const std::function<void(const QUrl&)>& opener) {
-    mWebLink->SetUrlOpener(opener);
-    mMailLink->SetUrlOpener(opener);
+    if (mWebLink != nullptr) mWebLink->SetUrlOpener(opener);
+    if (mMailLink != nullptr) mMailLink->SetUrlOpener(opener);
 }
 
 void Window2::Timer1_Action() { accept(); }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +77,14 @@ void WhenShown(QObject* context, std::function<void(T*)> answer) {
     poll->start(20);
 }
 
+// Addresses as a build configured with real ones has them; the tests never
+// open them.
+const AboutContacts kPublished{QStringLiteral("https://github.com/servoloom/servoloom"),
+                               QStringLiteral("servoloom@users.noreply.github.com")};
+
+// The right end of a label's text, in the window.
+int TextRight(QWidget* window, QLabel* label) { return label->mapTo(window, label->contentsRect().topRight()).x(); }
+
 }  // namespace
 
 class AppShellTest : public QObject {
@@ -86,7 +95,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void aboutWindowLayout() {
-        Window2 about;
+        Window2 about(nullptr, kPublished);
         QCOMPARE(about.windowTitle(), QStringLiteral("Servoloom"));
         QCOMPARE(about.size(), QSize(360, 158));
         QCOMPARE(about.minimumSize(), about.maximumSize());
@@ -115,8 +124,9 @@ private slots:
         auto* version = about.findChild<QLabel*>(QStringLiteral("StaticText1"));
         QCOMPARE(version->text(), QStringLiteral("v") + QString::fromUtf8(build::kVersion));
         QVERIFY(!version->text().contains(u' '));
+        // The mail link takes the licence's line: it follows the copyright.
         auto* copyright = about.findChild<QLabel*>(QStringLiteral("StaticText2"));
-        QCOMPARE(copyright->text(), QString::fromUtf8(build::kCopyright));
+        QCOMPARE(copyright->text(), QString::fromUtf8(build::kCopyright) + QStringLiteral(" · MITライセンス"));
         struct Style {
             const char* name;
             int size;
@@ -126,17 +136,21 @@ private slots:
             auto* label = about.findChild<QLabel*>(QLatin1String(s.name));
             QVERIFY(label->font().bold());
             QVERIFY(label->alignment() & Qt::AlignRight);
-            // Links may shrink to keep long addresses in their place.
-            if (s.size == 11) {
-                QVERIFY(label->font().pixelSize() <= 11 && label->font().pixelSize() >= 8);
+            // Links and copyright may shrink to keep long texts in their place.
+            if (s.size != 14) {
+                QVERIFY(label->font().pixelSize() <= s.size && label->font().pixelSize() >= 8);
+                QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
             } else {
                 QCOMPARE(label->font().pixelSize(), s.size);
             }
+            // One right edge for all the lines.
+            QCOMPARE(TextRight(&about, label), 323);
         }
+        QVERIFY(about.findChild<QLabel*>(QStringLiteral("StaticText5")) == nullptr);
         auto* web = about.findChild<LinkLabel*>(QStringLiteral("StaticText3"));
         auto* mail = about.findChild<LinkLabel*>(QStringLiteral("StaticText4"));
-        QCOMPARE(web->Url(), QUrl(QString::fromUtf8(build::kWebAddress)));
-        QCOMPARE(mail->FullText(), QStringLiteral("mailto:") + QString::fromUtf8(build::kMailAddress));
+        QCOMPARE(web->Url(), QUrl(kPublished.web));
+        QCOMPARE(mail->FullText(), QStringLiteral("mailto:") + kPublished.mail);
         QCOMPARE(mail->Url().scheme(), QStringLiteral("mailto"));
         QCOMPARE(web->font().pixelSize(), mail->font().pixelSize());
 
@@ -147,8 +161,72 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
+    // Without an address anybody answers at there are no links: the licence
+    // and what the program is built on take their places, on the same right
+    // edge as the version and the copyright, and a click there closes the
+    // window like any other.
+    void aboutWindowWithoutPublishedAddresses() {
+        Window2 about(nullptr, AboutContacts{QStringLiteral("https://servoloom.example.org/"),
+                                             QStringLiteral("support@servoloom.example.org")});
+        QVERIFY(about.findChildren<LinkLabel*>().isEmpty());
+        QVERIFY(about.WebLink() == nullptr && about.MailLink() == nullptr);
+        struct Line {
+            const char* name;
+            QRect rect;
+        };
+        for (const Line& l : {Line{"StaticText3", {141, 113, 183, 16}}, Line{"StaticText4", {141, 93, 183, 16}}}) {
+            auto* label = about.findChild<QLabel*>(QLatin1String(l.name));
+            QVERIFY2(label != nullptr, l.name);
+            QCOMPARE(label->geometry(), l.rect);
+            QVERIFY(label->font().bold());
+            QVERIFY(label->alignment() & Qt::AlignRight);
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        }
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("StaticText4"))->text(), QStringLiteral("MITライセンス"));
+        QVERIFY(about.findChild<QLabel*>(QStringLiteral("StaticText3"))->text().startsWith(QLatin1String("Qt 6")));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("StaticText2"))->text(), QString::fromUtf8(build::kCopyright));
+        QVERIFY(about.findChild<QLabel*>(QStringLiteral("StaticText5")) == nullptr);
+        for (QLabel* label : about.findChildren<QLabel*>()) {
+            QVERIFY2(!label->text().contains(QLatin1String("example")), qPrintable(label->text()));
+            QVERIFY2(!label->text().contains(QLatin1String("mailto:")), qPrintable(label->text()));
+            if (!label->text().isEmpty()) QCOMPARE(TextRight(&about, label), 323);
+        }
+
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("StaticText4")), Qt::LeftButton);
+        QVERIFY(!about.isVisible());
+
+        // The program's own About window follows the build's addresses.
+        Window2 built;
+        QCOMPARE(built.WebLink() != nullptr, IsPublishedAddress(QString::fromUtf8(build::kWebAddress)));
+        QCOMPARE(built.MailLink() != nullptr, IsPublishedAddress(QString::fromUtf8(build::kMailAddress)));
+    }
+
+    void publishedAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("published");
+        QTest::newRow("web") << "https://github.com/servoloom/servoloom" << true;
+        QTest::newRow("mail") << "servoloom@users.noreply.github.com" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank") << "  " << false;
+        QTest::newRow("example.org") << "https://servoloom.example.org/" << false;
+        QTest::newRow("example.org mail") << "support@servoloom.example.org" << false;
+        QTest::newRow("example.com") << "http://example.com" << false;
+        QTest::newRow("capitals") << "Someone@Mail.EXAMPLE.NET" << false;
+        QTest::newRow(".invalid") << "maker@servoloom.invalid" << false;
+        QTest::newRow(".test") << "https://servoloom.test/" << false;
+        QTest::newRow("localhost") << "http://localhost:8080/" << false;
+        QTest::newRow("example as a word") << "https://examples.org/servoloom" << true;
+    }
+    void publishedAddresses() {
+        QFETCH(QString, address);
+        QFETCH(bool, published);
+        QCOMPARE(IsPublishedAddress(address), published);
+    }
+
     void linksTurnBlueUnderThePointer() {
-        Window2 about;
+        Window2 about(nullptr, kPublished);
         for (const char* name : {"StaticText3", "StaticText4"}) {
             auto* link = about.findChild<LinkLabel*>(QLatin1String(name));
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -165,7 +243,7 @@ private slots:
     // A click on a link opens it and leaves the window open; a click
     // anywhere else closes the About window.
     void clicksInTheAboutWindow() {
-        Window2 about;
+        Window2 about(nullptr, kPublished);
         QList<QUrl> opened;
         about.SetUrlOpener([&](const QUrl& url) { opened << url; });
         about.show();
@@ -173,8 +251,8 @@ private slots:
         QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("StaticText3")), Qt::LeftButton);
         QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("StaticText4")), Qt::LeftButton);
         QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened[0], QUrl(QString::fromUtf8(build::kWebAddress)));
-        QCOMPARE(opened[1], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(build::kMailAddress)));
+        QCOMPARE(opened[0], QUrl(kPublished.web));
+        QCOMPARE(opened[1], QUrl(QStringLiteral("mailto:") + kPublished.mail));
         QVERIFY(about.isVisible());
         QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("StaticText1")), Qt::LeftButton);
         QVERIFY(!about.isVisible());
@@ -195,7 +273,7 @@ private slots:
     // The splash stays 1.5 seconds whatever the user clicks (links still
     // work), then closes itself.
     void splashClosesItselfAfterItsTime() {
-        Window2 splash;
+        Window2 splash(nullptr, kPublished);
         QList<QUrl> opened;
         splash.SetUrlOpener([&](const QUrl& url) { opened << url; });
         bool stillOpen = false;
@@ -364,6 +442,31 @@ private slots:
         platform.ShowMessage(QStringLiteral("終了しました..."));
         QCOMPARE(shown, QStringLiteral("Servoloom|終了しました..."));
 
+        // A failure carries the warning icon (the style's picture), other
+        // messages the program's icon.
+        QApplication::setWindowIcon(SvgPictures::Icon(SvgPictures::kAppIcon));
+        struct Case {
+            bool failure;
+            QMessageBox::Icon icon;
+        };
+        for (const Case c : {Case{true, QMessageBox::Warning}, Case{false, QMessageBox::NoIcon}}) {
+            QMessageBox::Icon icon = QMessageBox::Critical;
+            QImage picture;
+            WhenShown<QMessageBox>(this, [&](QMessageBox* box) {
+                icon = box->icon();
+                picture = box->iconPixmap().toImage();
+                box->accept();
+            });
+            if (c.failure) {
+                platform.ShowFailure(QStringLiteral("walk.rsf\nファイルが見つかりません..."));
+            } else {
+                platform.ShowMessage(QStringLiteral("完成！ walk_QW7.rsfというファイル名で保存しました..."));
+            }
+            QCOMPARE(icon, c.icon);
+            const QImage programIcon = QApplication::windowIcon().pixmap(48, 48).toImage();
+            QCOMPARE(!picture.isNull() && picture == programIcon, !c.failure);
+        }
+
         // Once the main window exists every box belongs to it, whichever
         // window happens to be active.
         QWidget main;
@@ -412,6 +515,34 @@ private slots:
             QVERIFY(aboutShown);
             QVERIFY(VisibleWindow2() == nullptr);
         }
+    }
+
+    // Help and version are printed without a display, as on a server or in
+    // a package build.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("start");
+        const QString version = QStringLiteral("servoloom %1\n").arg(QString::fromUtf8(build::kVersion));
+        QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: ");
+        QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("Usage: ");
+        QTest::newRow("--help-all") << QStringLiteral("--help-all") << QStringLiteral("Usage: ");
+        QTest::newRow("--version") << QStringLiteral("--version") << version;
+        QTest::newRow("-v") << QStringLiteral("-v") << version;
+    }
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, option);
+        QFETCH(QString, start);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QLatin1String(name));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(SERVOLOOM_PROGRAM), {option});
+        QVERIFY(program.waitForFinished(20000));
+        const QString output = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, program.readAllStandardError().constData());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(output.startsWith(start), qPrintable(output));
+        if (start.startsWith(QLatin1String("Usage"))) QVERIFY(output.contains(QStringLiteral("--lang <code>")));
     }
 };
 
