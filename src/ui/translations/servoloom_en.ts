@@ -124,6 +124,189 @@
     </message>
 </context>
 <context>
+    <name>servoloom::Diagnostic</name>
+    <message>
+        <source>not a roboScript script</source>
+        <translation>This does not look like a roboScript file.</translation>
+    </message>
+    <message>
+        <source>not a Programming Simulator script</source>
+        <translation>This does not look like a Programming Simulator file.</translation>
+    </message>
+    <message>
+        <source>neither a roboScript nor a Programming Simulator script</source>
+        <translation>This does not look like a roboScript or Programming Simulator file.</translation>
+    </message>
+    <message>
+        <source>nothing to convert: the text is empty</source>
+        <translation>There is nothing to convert.</translation>
+    </message>
+    <message>
+        <source>cannot be read: {detail}</source>
+        <translation>Could not read the file ({detail}).</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>Could not read the file.</translation>
+    </message>
+    <message>
+        <source>not a regular file (only regular files are read)</source>
+        <translation>Not read: this is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>larger than the input size limit of {detail} bytes (see --max-input-size)</source>
+        <translation>The file is too large (the limit is {detail} bytes).</translation>
+    </message>
+    <message>
+        <source>larger than the input size limit (see --max-input-size)</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>does not fit in memory</source>
+        <translation>There was not enough memory.</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>not a SimROBOT motion: the name lacks &quot;.srm&quot;</source>
+        <translation>Not read as a SimROBOT file: its name does not contain &quot;.srm&quot;.</translation>
+    </message>
+    <message>
+        <source>no text to read</source>
+        <translation>There is no text on the clipboard.</translation>
+    </message>
+    <message>
+        <source>not converted: {target} cannot be written: {detail}</source>
+        <translation>Could not save the result ({detail}).</translation>
+    </message>
+    <message>
+        <source>not converted: {target} cannot be written</source>
+        <translation>Could not save the result.</translation>
+    </message>
+    <message>
+        <source>not converted: its output {detail} is an input of this run and is never overwritten</source>
+        <translation>Not saved: the result would replace {detail-name}, which is being converted.</translation>
+    </message>
+    <message>
+        <source>not converted: its output {target} is already the output of {detail}</source>
+        <translation>Not converted: the result would have the same name as that of {detail-name}.</translation>
+    </message>
+    <message>
+        <source>not converted: {target} is not a regular file and is never replaced</source>
+        <translation>Not saved: the existing file of that name is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>not converted: {target} is read-only and is not replaced</source>
+        <translation>Not saved: the existing file of that name is write-protected.</translation>
+    </message>
+    <message>
+        <source>no destination for the output: give -o FILE or -o -</source>
+        <translation>There is nowhere to save the result.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be listed: {detail}</source>
+        <translation>Could not read the folder ({detail}).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be listed</source>
+        <translation>Could not read the folder.</translation>
+    </message>
+    <message>
+        <source>no entry whose name contains &quot;.rsf&quot;: nothing to convert</source>
+        <translation>The folder holds no file whose name contains &quot;.rsf&quot;.</translation>
+    </message>
+    <message>
+        <source>not converted: {kind} does not convert the scripts of a folder</source>
+        <translation>This kind of conversion does not take a folder.</translation>
+    </message>
+    <message>
+        <source>not converted: the run was stopped</source>
+        <translation>Not converted: the run was cancelled.</translation>
+    </message>
+    <message>
+        <source>SPEED given by a variable ({detail}) is read as 0, the slowest speed</source>
+        <translation>SPEED given by a variable ({detail}) is read as 0, the slowest speed.</translation>
+    </message>
+    <message>
+        <source>SPEED given by a variable is read as 0, the slowest speed</source>
+        <translation>SPEED given by a variable is read as 0, the slowest speed.</translation>
+    </message>
+    <message>
+        <source>MOVE row with {found} values where it has {expected} channels: every later channel may be shifted</source>
+        <translation>MOVE row with {found} values where it has {expected} channels: every later channel may be shifted.</translation>
+    </message>
+    <message>
+        <source>MOVE row with another number of values than channels: every later channel may be shifted</source>
+        <translation>A MOVE row has another number of values than channels: every later channel may be shifted.</translation>
+    </message>
+    <message>
+        <source>{detail}: GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order</source>
+        <translation>{detail}: GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order.</translation>
+    </message>
+    <message>
+        <source>GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order</source>
+        <translation>GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order.</translation>
+    </message>
+    <message>
+        <source>DELAY {detail} is shorter than one frame and vanishes</source>
+        <translation>DELAY {detail} is shorter than one frame and vanishes.</translation>
+    </message>
+    <message>
+        <source>a DELAY shorter than one frame vanishes</source>
+        <translation>A DELAY shorter than one frame vanishes.</translation>
+    </message>
+    <message>
+        <source>SPEED {detail} is above 15</source>
+        <translation>SPEED {detail} is above 15.</translation>
+    </message>
+    <message>
+        <source>a SPEED above 15</source>
+        <translation>A SPEED is above 15.</translation>
+    </message>
+    <message>
+        <source>the file name makes the roboBASIC label &quot;{detail}&quot;, which is no valid label (a letter, then letters, digits and _)</source>
+        <translation>The file name makes the roboBASIC label &quot;{detail}&quot;, which is no valid label (a letter, then letters, digits and _).</translation>
+    </message>
+    <message>
+        <source>the file name makes no valid roboBASIC label (a letter, then letters, digits and _)</source>
+        <translation>The file name makes no valid roboBASIC label (a letter, then letters, digits and _).</translation>
+    </message>
+    <message>
+        <source>&quot;{detail}&quot; is not part of the motion: it is skipped</source>
+        <translation>&quot;{detail}&quot; is not part of the motion: it is skipped.</translation>
+    </message>
+    <message>
+        <source>a statement that is not part of the motion is skipped</source>
+        <translation>A statement that is not part of the motion is skipped.</translation>
+    </message>
+    <message>
+        <source>profile line not understood ({detail}): it is ignored</source>
+        <translation>Profile line not understood ({detail}): it is ignored.</translation>
+    </message>
+    <message>
+        <source>a profile line not understood is ignored</source>
+        <translation>A profile line not understood is ignored.</translation>
+    </message>
+    <message>
+        <source>unknown profile key &quot;{detail}&quot;: it is ignored</source>
+        <translation>Unknown profile key &quot;{detail}&quot;: it is ignored.</translation>
+    </message>
+    <message>
+        <source>an unknown profile key is ignored</source>
+        <translation>An unknown profile key is ignored.</translation>
+    </message>
+    <message>
+        <source>line {line}: {message}</source>
+        <translation>line {line}: {message}</translation>
+    </message>
+    <message>
+        <source>warning: {message}</source>
+        <translation>warning: {message}</translation>
+    </message>
+</context>
+<context>
     <name>servoloom::FigureView</name>
     <message>
         <source>正面</source>
