@@ -151,8 +151,8 @@ std::vector<std::string> ParseCommandArguments(CLI::App& command, const std::vec
                 const std::string name = arg.substr(0, 2);
                 const CLI::Option* option = command.get_option_no_throw(name);
                 if (option && option->get_items_expected_min() > 0)
-                    throw CLI::ArgumentMismatch("write '" + name + " " + arg.substr(3) + "' or its long form with '=', not '" +
-                                                arg + "'");
+                    throw CLI::ArgumentMismatch("write '" + name + " " + arg.substr(3) + "' or '" + option->get_name() +
+                                                "=" + arg.substr(3) + "', not '" + arg + "'");
             }
             head.push_back(arg);
         }

@@ -54,7 +54,7 @@ TEST(CliUsage, ErrorsExitTwoSayWhyAndConvertNothing) {
         {{"rs2ps", "--max-speed=", "30", script}, "--max-speed needs a number, not ''"},
         {{"rs2ps", "--output=", script}, "-o needs a file name"},
         // "-o=x" would write a file named "=x".
-        {{"rs2ps", "-o=x", script}, "write '-o x'"},
+        {{"rs2ps", "-o=x", script}, "write '-o x' or '--output=x', not '-o=x'"},
         {{"rs2ps", "-o=", script}, "not '-o='"},
         {{"rs2ps", "--max-input-size", "12x", script}, "--max-input-size needs a size"},
         {{"rs2ps", "--max-input-size", "-1", script}, "--max-input-size needs a size"},
