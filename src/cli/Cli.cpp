@@ -139,6 +139,20 @@ std::vector<std::string> ParseCommandArguments(CLI::App& command, const std::vec
                 const CLI::Option* option = command.get_option_no_throw(name);
                 if (option && option->get_items_expected_max() == 0)
                     throw CLI::ArgumentMismatch("option '" + name + "' takes no value");
+                // "--max-speed=" gives the empty value; CLI11 alone would
+                // take the next argument in its place.
+                if (option && name.size() + 1 == arg.size()) {
+                    head.push_back(name);
+                    head.push_back(std::string());
+                    continue;
+                }
+            } else if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-' && arg[2] == '=') {
+                // "-o=x" would name the file "=x", which nobody means.
+                const std::string name = arg.substr(0, 2);
+                const CLI::Option* option = command.get_option_no_throw(name);
+                if (option && option->get_items_expected_min() > 0)
+                    throw CLI::ArgumentMismatch("write '" + name + " " + arg.substr(3) + "' or '" + option->get_name() +
+                                                "=" + arg.substr(3) + "', not '" + arg + "'");
             }
             head.push_back(arg);
         }

@@ -4,6 +4,7 @@
 #include "cli/Messages.h"
 #include "core/PathText.h"
 #include "core/ShiftJis.h"
+#include "core/Text.h"
 
 #include <array>
 #include <charconv>
@@ -25,22 +26,27 @@ enum Opt : std::size_t {
     kDelayRatio, kMaxInputSize, kOptionCount,
 };
 
-constexpr std::array<ConversionOption, kOptionCount> kOptions{{
-    {"-o,--output", "FILE", "destination of the conversion (one INPUT only); \"-\" is standard output"},
-    {"--speed", "", "recompute SPEED values (default on)"},
-    {"--no-speed", "", "keep SPEED values"},
-    {"--max-speed", "N", "maximum servo speed in degrees/second (default 20)"},
-    {"--invert", "", "invert MOVE values of the selected motors (default on; no effect for ps2bas, whose "
-                     "switches are direction bits)"},
-    {"--no-invert", "", "keep MOVE values"},
-    {"--motors", "BITS", "the 24 motor switches as 0/1, channel 0 first"},
-    {"--preset", "N", "motor switches of preset 0, 1, 10 or 11 (the later of --motors and --preset wins)"},
-    {"--move-group", "g24|g6", "MOVE output of ps2bas (default g24)"},
-    {"--delay", "", "multiply DELAY/WAIT values (default off)"},
-    {"--no-delay", "", "keep DELAY/WAIT values"},
-    {"--delay-ratio", "R", "the factor for DELAY/WAIT values (default 1.7)"},
-    {"--max-input-size", "BYTES", "largest input read, in bytes, or with K, M or G (default 1G)"},
-}};
+const std::array<ConversionOption, kOptionCount>& Options() {
+    static const std::array<ConversionOption, kOptionCount> options{{
+        {"-o,--output", "FILE", "destination of the conversion (one INPUT only); \"-\" is standard output"},
+        {"--speed", "", "recompute SPEED values (default on)"},
+        {"--no-speed", "", "keep SPEED values"},
+        {"--max-speed", "N",
+         "maximum servo speed in degrees/second (default " + FormatPlain(kDefaultMaxServoSpeed) +
+             "; below 1 means " + FormatPlain(kDefaultMaxServoSpeed) + ")"},
+        {"--invert", "", "invert MOVE values of the selected motors (default on; no effect for ps2bas, whose "
+                         "switches are direction bits)"},
+        {"--no-invert", "", "keep MOVE values"},
+        {"--motors", "BITS", "the 24 motor switches as 0/1, channel 0 first"},
+        {"--preset", "N", "motor switches of preset 0, 1, 10 or 11 (the later of --motors and --preset wins)"},
+        {"--move-group", "g24|g6", "MOVE output of ps2bas (default g24)"},
+        {"--delay", "", "multiply DELAY/WAIT values (default off)"},
+        {"--no-delay", "", "keep DELAY/WAIT values"},
+        {"--delay-ratio", "R", "the factor for DELAY/WAIT values (default " + FormatPlain(kDefaultDelayRatio) + ")"},
+        {"--max-input-size", "BYTES", "largest input read, in bytes, or with K, M or G (default 1G)"},
+    }};
+    return options;
+}
 
 // English for each kind, by its command word; the table holds no wording.
 struct KindText {
@@ -66,7 +72,7 @@ struct ParsedOptions {
 
 void AddOptions(CLI::App& command, ParsedOptions& parsed) {
     for (std::size_t i = 0; i < kOptionCount; ++i) {
-        const ConversionOption& option = kOptions[i];
+        const ConversionOption& option = Options()[i];
         if (option.value.empty()) {
             parsed.options[i] = command.add_flag(std::string(option.names))->description(std::string(option.help));
         } else {
@@ -82,14 +88,11 @@ void AddOptions(CLI::App& command, ParsedOptions& parsed) {
 
 [[noreturn]] void Usage(const std::string& message) { throw CLI::ValidationError(message); }
 
-// A number and nothing else: "1,7", "abc" and " 2" are no numbers.
-double ReadStrictNumber(const std::string& name, const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value))
-        Usage(name + " needs a number, not '" + text + "'");
-    return value;
+// A number and nothing else: "1,7", "abc", " 2" and "1e3" are no numbers.
+double ReadOptionNumber(const std::string& name, const std::string& text) {
+    const std::optional<double> value = ReadStrictNumber(text);
+    if (!value) Usage(name + " needs a number, not '" + text + "'");
+    return *value;
 }
 
 std::uint64_t ReadSize(const std::string& name, const std::string& text) {
@@ -137,14 +140,17 @@ ConversionRequest Resolve(const KindRow& row, CLI::App& command, ParsedOptions& 
             if (parsed.options[i] == option) id = i;
         }
         if (id == kOptionCount) continue;  // an operand
-        const std::string value = kOptions[id].value.empty() ? std::string() : parsed.values[id].at(seen[id]);
+        const std::string value = Options()[id].value.empty() ? std::string() : parsed.values[id].at(seen[id]);
         ++seen[id];
         const std::string name = option->get_name();
         switch (static_cast<Opt>(id)) {
-        case kOutput: request.output = value; break;
+        case kOutput:
+            if (value.empty()) Usage("-o needs a file name, or - for standard output");
+            request.output = value;
+            break;
         case kSpeed: o.mConvSpeed = true; break;
         case kNoSpeed: o.mConvSpeed = false; break;
-        case kMaxSpeed: o.mMotorSpeed = ReadStrictNumber(name, value); break;
+        case kMaxSpeed: o.mMotorSpeed = ReadOptionNumber(name, value); break;
         case kInvert: o.mConvDir = true; break;
         case kNoInvert: o.mConvDir = false; break;
         case kMotors:
@@ -167,7 +173,7 @@ ConversionRequest Resolve(const KindRow& row, CLI::App& command, ParsedOptions& 
             break;
         case kDelay: o.mConvDelay = true; break;
         case kNoDelay: o.mConvDelay = false; break;
-        case kDelayRatio: o.mDelayRatio = ReadStrictNumber(name, value); break;
+        case kDelayRatio: o.mDelayRatio = ReadOptionNumber(name, value); break;
         case kMaxInputSize: request.maxInputSize = ReadSize(name, value); break;
         case kOptionCount: break;
         }
@@ -262,7 +268,7 @@ private:
 
 }  // namespace
 
-std::span<const ConversionOption> ConversionOptions() { return kOptions; }
+std::span<const ConversionOption> ConversionOptions() { return Options(); }
 
 std::string KindSummary(const KindRow& row) {
     std::string text(row.cliWord);

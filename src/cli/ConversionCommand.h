@@ -22,7 +22,7 @@ namespace servoloom::cli {
 struct ConversionOption {
     std::string_view names;  // CLI11's name list: "-o,--output"
     std::string_view value;  // the value's name, empty for a flag
-    std::string_view help;
+    std::string help;
 };
 std::span<const ConversionOption> ConversionOptions();
 

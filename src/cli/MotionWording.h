@@ -1,8 +1,8 @@
 #pragma once
 
 // The English of the warnings met while a motion is read (roboBASIC clips
-// and programs, profiles): one wording for the motion commands and for the
-// conversions that read a motion.
+// and programs, profiles), from the one table of wordings, without the
+// framing the motion commands add themselves.
 
 #include "core/Diagnostic.h"
 
@@ -11,8 +11,7 @@
 
 namespace servoloom::cli {
 
-// The text for `diagnostic`, or nothing when its code is not a motion
-// reader's.
+// The text for `diagnostic`, or nothing when its code is no warning.
 std::optional<std::string> MotionWarningText(const Diagnostic& diagnostic);
 
 }  // namespace servoloom::cli

@@ -4,8 +4,8 @@
 #include "cli/Messages.h"
 #include "core/FileIo.h"
 #include "core/PathText.h"
-#include "ui/motion/MotionFile.h"
-#include "ui/motion/PlotPicture.h"
+#include "plot/MotionFile.h"
+#include "plot/PlotPicture.h"
 
 #include <QGuiApplication>
 

@@ -3,6 +3,8 @@
 // The conversion kinds and the options that travel with every script
 // conversion, shared by the window's controls and the command line.
 
+#include "core/Defaults.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -24,12 +26,12 @@ enum class ConvType : int {
 
 struct ConvOptions {
     bool mConvSpeed = true;
-    double mMotorSpeed = 20.0;
+    double mMotorSpeed = kDefaultMaxServoSpeed;
     bool mConvDir = true;
     MotorSwitches mDir{};
     int mMoveGroup = 0;  // 0: "MOVE G24" output, 1: "MOVE G6" output
     bool mConvDelay = false;
-    double mDelayRatio = 1.7;
+    double mDelayRatio = kDefaultDelayRatio;
 };
 
 // The fixed switch patterns: 0 and 1 (the inverted motors of the two script

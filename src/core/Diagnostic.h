@@ -1,8 +1,9 @@
 #pragma once
 
 // What a conversion, the job or a motion reader has to say about an input:
-// a value, never wording. Front ends turn the code into their own language
-// (the window through its translations, the command line in English).
+// a value, never wording. Each code's wording and severity are in one table
+// (core/DiagnosticText.h): the command line prints its English, the window
+// translates it.
 
 #include <string>
 #include <vector>
@@ -60,13 +61,18 @@ struct Diagnostic {
     bool operator==(const Diagnostic&) const = default;
 };
 
+// Whether `code` is a warning or an error, by the table of wordings
+// (core/DiagnosticText.h).
+Severity SeverityOf(DiagCode code);
+
 // A diagnostic of `code` with no file, line or detail yet.
-inline Diagnostic MakeDiagnostic(DiagCode code, Severity severity = Severity::Error) {
+inline Diagnostic MakeDiagnostic(DiagCode code, Severity severity) {
     Diagnostic d;
     d.code = code;
     d.severity = severity;
     return d;
 }
+inline Diagnostic MakeDiagnostic(DiagCode code) { return MakeDiagnostic(code, SeverityOf(code)); }
 
 inline bool HasError(const std::vector<Diagnostic>& diagnostics) {
     for (const Diagnostic& d : diagnostics) {

@@ -43,49 +43,63 @@ std::string FixedDigits(double value, int precision) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
+std::size_t NumberLength(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     const std::size_t start = i;
-    std::size_t intDigits = 0;
-    bool nonZeroInt = false;
-    while (i < text.size() && IsDigit(text[i])) {
-        nonZeroInt = nonZeroInt || text[i] != '0';
-        ++i;
-        ++intDigits;
-    }
-    std::size_t fracDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    const std::size_t intDigits = i - start;
     if (i < text.size() && text[i] == '.') {
         std::size_t j = i + 1;
         while (j < text.size() && IsDigit(text[j])) ++j;
-        fracDigits = j - i - 1;
-        if (intDigits > 0 || fracDigits > 0) i = j;
+        const std::size_t fracDigits = j - i - 1;
+        if (intDigits == 0 && fracDigits == 0) return 0;
+        return j;
     }
-    if (intDigits == 0 && fracDigits == 0) return 0.0;
-    if (fracDigits == 0 && intDigits <= 15) {
+    return intDigits == 0 ? 0 : i;
+}
+
+double ReadNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string_view number = text.substr(i, NumberLength(text.substr(i)));
+    if (number.empty()) return 0.0;
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
+    // A lone trailing '.' ("12.") is not part of what from_chars reads.
+    if (number.back() == '.') number.remove_suffix(1);
+    const std::size_t point = number.find('.');
+    if (point == std::string_view::npos && number.size() <= 15) {
         // Up to 15 digits are exact in a double: the same value from_chars
         // gives, without its cost on every MOVE value.
         double whole = 0.0;
-        for (std::size_t k = start; k < start + intDigits; ++k) whole = whole * 10 + (text[k] - '0');
+        for (const char c : number) whole = whole * 10 + (c - '0');
         return negative ? -whole : whole;
     }
 
-    std::string_view number = text.substr(start, i - start);
-    // A lone trailing '.' ("12.") is not part of what from_chars reads.
-    if (number.back() == '.') number.remove_suffix(1);
     double value = 0.0;
     auto res = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
     if (res.ec == std::errc::result_out_of_range) {
-        value = nonZeroInt ? std::numeric_limits<double>::infinity() : 0.0;
+        // Too large when a whole digit is not 0, else too small.
+        const bool nonZeroWhole = number.substr(0, point).find_first_not_of('0') != std::string_view::npos;
+        value = nonZeroWhole ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (res.ec != std::errc{}) {
         value = 0.0;
     }
     return negative ? -value : value;
+}
+
+bool BeginsWithNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    return NumberLength(text.substr(i)) > 0;
+}
+
+std::optional<double> ReadStrictNumber(std::string_view text) {
+    if (text.empty() || NumberLength(text) != text.size()) return std::nullopt;
+    const double value = ReadNumber(text);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 std::string FormatWhole(double value) {

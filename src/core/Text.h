@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,28 @@ inline constexpr std::string_view kCRLF = "\r\n";
 
 // ---- numbers ------------------------------------------------------------
 
-// The leading decimal number of a text: blanks and tabs skipped, an optional
-// sign, digits with an optional fraction (or '.' and digits). No exponent.
-// 0 when the text does not begin with a number. "-0" gives negative zero.
-// Numbers beyond the double range give +-infinity (or 0 for underflow).
+// Two readers share one form of a number: an optional sign, digits with an
+// optional fraction (or '.' and digits); no exponent, no "inf" or "nan",
+// no thousands separator, whatever the user's locale.
+
+// How many bytes at the very start of `text` make such a number; 0 when
+// none do.
+std::size_t NumberLength(std::string_view text);
+
+// File contents and the window's number fields (lenient): the leading number
+// of a text, blanks and tabs skipped first, the rest ignored ("12abc" is
+// 12). 0 when the text does not begin with a number. "-0" gives negative
+// zero. Numbers beyond the double range give +-infinity (or 0 for
+// underflow).
 double ReadNumber(std::string_view text);
+
+// Whether ReadNumber finds a number in `text`, rather than giving 0 for
+// none.
+bool BeginsWithNumber(std::string_view text);
+
+// Option values (strict): the whole text is one number and nothing else,
+// no blank before or after it, and finite; nothing otherwise.
+std::optional<double> ReadStrictNumber(std::string_view text);
 
 // "#": nearest whole number, exact halves away from zero, exact integer digits
 // for large values, "0" (never "-0") for zero, "0" for non-finite values.

@@ -61,7 +61,7 @@ private:
 
 // The warnings a SPEED statement earns; its value, as the readers take it.
 int CheckedSpeed(const Statement& statement, int line, DiagnosticSink& sink) {
-    if (!motion_detail::BeginsWithNumber(statement.rest)) {
+    if (!BeginsWithNumber(statement.rest)) {
         sink.Warn(DiagCode::SpeedFromVariable, line, std::string(motion_detail::TrimBlanks(statement.rest)));
         return 0;
     }
@@ -120,7 +120,7 @@ void ReadScript(std::string_view text, Motion& motion) {
             speed = CheckedSpeed(statement, line, sink);
             return;
         case StatementKind::Pause: {
-            if (!motion_detail::BeginsWithNumber(statement.rest)) {
+            if (!BeginsWithNumber(statement.rest)) {
                 sink.Warn(DiagCode::StatementNotPlaced, line, std::string(statement.word));
                 return;
             }
@@ -234,7 +234,7 @@ void ReadSimRobot(std::string_view bytes, Motion& motion) {
 bool LooksLikeFrameLine(std::string_view text) {
     const std::string_view line = motion_detail::TrimBlanks(text.substr(0, text.find_first_of("\r\n")));
     return line.size() > 1 && (line.front() == 'F' || line.front() == 'f') &&
-           motion_detail::BeginsWithNumber(line.substr(1)) && line.find('[') != std::string_view::npos;
+           BeginsWithNumber(line.substr(1)) && line.find('[') != std::string_view::npos;
 }
 
 }  // namespace

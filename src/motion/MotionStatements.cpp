@@ -88,13 +88,6 @@ RowValues ReadRowValues(std::string_view values, std::size_t expected) {
     return row;
 }
 
-bool BeginsWithNumber(std::string_view text) {
-    text = SkipBlanks(text);
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-    if (!text.empty() && text.front() == '.') text.remove_prefix(1);
-    return !text.empty() && IsDigit(text.front());
-}
-
 Statement ReadStatement(std::string_view line) {
     Statement statement;
     const std::string_view text = TrimBlanks(line.substr(0, line.find('\'')));

@@ -51,7 +51,4 @@ RowValues ReadRowValues(std::string_view values, std::size_t expected);
 // Blanks and tabs off both ends.
 std::string_view TrimBlanks(std::string_view text);
 
-// Whether `text` (blanks skipped) begins with a number ReadNumber reads.
-bool BeginsWithNumber(std::string_view text);
-
 }  // namespace servoloom::motion_detail

@@ -54,7 +54,7 @@ std::vector<Diagnostic> RoboBasicClipWarnings(std::string_view utf8Text, std::st
             warn(DiagCode::StatementNotPlaced, line, statement.word);
             return;
         case StatementKind::Speed:
-            if (!motion_detail::BeginsWithNumber(statement.rest)) {
+            if (!BeginsWithNumber(statement.rest)) {
                 warn(DiagCode::SpeedFromVariable, line, TrimBlanks(statement.rest));
             } else if (ReadNumber(statement.rest) > kMaxSpeed) {
                 warn(DiagCode::SpeedAboveFifteen, line, std::to_string(ToInt32(ReadNumber(statement.rest))));

@@ -15,15 +15,8 @@ namespace {
 
 using motion_detail::TrimBlanks;
 
-// A whole field as a finite number; the "C" locale's form only.
-std::optional<double> Number(std::string_view text) {
-    text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+// A whole field as a finite number, as an option's value is read.
+std::optional<double> Number(std::string_view text) { return ReadStrictNumber(TrimBlanks(text)); }
 
 // Fields separated by blanks or tabs.
 std::vector<std::string_view> Words(std::string_view text) {

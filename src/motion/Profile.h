@@ -2,9 +2,9 @@
 
 // A robot's profile: what its servos may do and how its two sides mirror.
 // Kept in a small text file the user can edit; without one, every channel
-// may use its full range and the maximum servo speed is the settings
-// panel's.
+// may use its full range at a typical hobby servo's speed.
 
+#include "core/Defaults.h"
 #include "motion/Motion.h"
 
 #include <array>
@@ -32,7 +32,7 @@ using MirrorTable = std::array<MirrorRule, kChannelCount>;
 
 struct Profile {
     std::array<ChannelLimit, kChannelCount> limits{};
-    double maxServoSpeed = 20.0;  // degrees per second
+    double maxServoSpeed = kDefaultProfileServoSpeed;  // degrees per second
     // Per format where the formats differ; unset means the format's default.
     std::optional<MirrorTable> mirror;
 };

@@ -1,5 +1,6 @@
 #include "script/StatementRules.h"
 
+#include "core/Defaults.h"
 #include "core/Text.h"
 
 #include <charconv>
@@ -14,7 +15,7 @@ LineClass ClassifyLine(std::string_view line, std::string_view pauseKeyword) {
     return LineClass::Other;
 }
 
-double MotorSpeedFloor(double motorSpeed) { return motorSpeed < 1.0 ? 20.0 : motorSpeed; }
+double MotorSpeedFloor(double motorSpeed) { return motorSpeed < 1.0 ? kDefaultMaxServoSpeed : motorSpeed; }
 
 namespace {
 // The number that follows the first occurrence of `keyword` once it is taken

@@ -21,7 +21,7 @@ inline constexpr std::string_view kDelayKeyword = "DELAY ";
 // anywhere in the line with letter case ignored.
 LineClass ClassifyLine(std::string_view line, std::string_view pauseKeyword);
 
-// A maximum servo speed below 1 is taken as 20.
+// A maximum servo speed below 1 is taken as the default, 20.
 double MotorSpeedFloor(double motorSpeed);
 
 enum class SpeedForm {

@@ -40,9 +40,10 @@ bool LanguageSwitcher::Apply(const QString& requested) {
     QLocale::setDefault(QLocale(code));
     bool complete = true;
 
-    // The program's texts are written in Japanese; other languages come
-    // from its built-in translations.
-    if (code != QLatin1String(kDefaultLanguage)) {
+    // The window's texts are written in Japanese, the core's messages in
+    // English; every language takes its built-in translations, Japanese
+    // too (for the core's messages).
+    {
         auto program = std::make_unique<QTranslator>();
         if (program->load(QStringLiteral(":/translations/servoloom_") + code)) {
             mProgram = std::move(program);

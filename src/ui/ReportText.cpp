@@ -1,5 +1,6 @@
 #include "ui/ReportText.h"
 
+#include "core/DiagnosticText.h"
 #include "core/PathText.h"
 
 #include <QStringList>
@@ -9,7 +10,14 @@
 namespace servoloom {
 
 namespace {
-QString Detail(const Diagnostic& d) { return QString::fromStdString(d.detail); }
+
+// `english` from the table of wordings, in the language in force, its
+// placeholders filled.
+QString Translated(const char* english, const Diagnostic& d, const DiagnosticPlaces& places = {}) {
+    const QString text = QCoreApplication::translate(kDiagnosticContext, english);
+    return QString::fromStdString(FillDiagnosticText(text.toStdString(), d, places));
+}
+
 }  // namespace
 
 QString ReportText::NameOf(const std::string& inputOrPath) {
@@ -18,64 +26,14 @@ QString ReportText::NameOf(const std::string& inputOrPath) {
     return QString::fromStdString(name.empty() ? inputOrPath : name);
 }
 
-QString ReportText::Reason(const Diagnostic& d) {
-    switch (d.code) {
-    case DiagCode::NotRoboScript:
-        return tr("roboScriptのファイルでないかもしれません....");
-    case DiagCode::NotProgramSimulator:
-        return tr("プログラミング・シミュレータのファイルでないかもしれません....");
-    case DiagCode::NotScript:
-        return tr("rsfファイルでないようです...");
-    case DiagCode::EmptyText:
-        return tr("変換する内容がありません...");
-    case DiagCode::CannotRead:
-        return tr("ファイルを読めませんでした（%1）...").arg(Detail(d));
-    case DiagCode::NotRegularFile:
-        return tr("普通のファイルではないので読みません...");
-    case DiagCode::InputTooLarge:
-        return tr("ファイルが大きすぎます（上限 %1 バイト）...").arg(Detail(d));
-    case DiagCode::OutOfMemory:
-        return tr("メモリが足りませんでした...");
-    case DiagCode::NoSuchInput:
-        return tr("ファイルが見つかりません...");
-    case DiagCode::NotSimRobotName:
-        return tr("名前に「.srm」が含まれないので、SimROBOTファイルとして読めません...");
-    case DiagCode::EmptyClipboard:
-        return tr("クリップボードにテキストがありません...");
-    case DiagCode::CannotWrite:
-        return tr("保存できませんでした（%1）...").arg(Detail(d));
-    case DiagCode::TargetIsInput:
-        return tr("保存先が変換するファイルの%1なので、上書きしません...").arg(NameOf(d.detail));
-    case DiagCode::OutputCollision:
-        return tr("%1の変換結果と同じ名前になるので、変換しません...").arg(NameOf(d.detail));
-    case DiagCode::TargetNotRegularFile:
-        return tr("保存先が普通のファイルではないので、置き換えません...");
-    case DiagCode::TargetReadOnly:
-        return tr("保存先が書き込み禁止なので、置き換えません...");
-    case DiagCode::NoTarget:
-        return tr("保存先がありません...");
-    case DiagCode::FolderUnreadable:
-        return tr("フォルダを読めませんでした（%1）...").arg(Detail(d));
-    case DiagCode::FolderEmpty:
-        return tr("名前に「.rsf」を含むファイルがフォルダにありません...");
-    case DiagCode::FolderNotForKind:
-        return tr("この変換の種類ではフォルダを変換できません...");
-    case DiagCode::Cancelled:
-        return tr("中止したので変換していません...");
-    case DiagCode::ProfileLineMalformed:
-        return tr("プロファイルの行（%1）を読めないので無視しました...").arg(Detail(d));
-    case DiagCode::ProfileKeyUnknown:
-        return tr("プロファイルの知らない項目「%1」を無視しました...").arg(Detail(d));
-    case DiagCode::SpeedFromVariable:
-    case DiagCode::MoveValueCount:
-    case DiagCode::ControlFlowIgnored:
-    case DiagCode::DelayBelowOneFrame:
-    case DiagCode::SpeedAboveFifteen:
-    case DiagCode::NameNotALabel:
-    case DiagCode::StatementNotPlaced:
-        break;
-    }
-    return tr("変換できませんでした...");
+QString ReportText::Reason(const Diagnostic& d) { return Translated(WordingFor(d), d); }
+
+QString ReportText::Line(const Diagnostic& d) {
+    const QString text = Reason(d);
+    if (d.line <= 0) return text;
+    DiagnosticPlaces places;
+    places.message = text.toStdString();
+    return Translated(LineFraming(), d, places);
 }
 
 QString ReportText::Failure(const JobItem& item) {
@@ -103,50 +61,13 @@ QString ReportText::Completion(const std::filesystem::path& written, const std::
     lines << tr("完成！ %1というファイル名で保存しました...").arg(QString::fromStdString(FileNameText(written)));
     QStringList warnings;
     for (const Diagnostic& d : diagnostics) {
-        if (d.severity != Severity::Warning) continue;
-        const QString text = Warning(d);
-        if (text.isEmpty()) continue;
-        warnings << (d.line > 0 ? tr("%1行目: %2").arg(d.line).arg(text) : text);
+        if (d.severity == Severity::Warning) warnings << Line(d);
     }
     if (!warnings.isEmpty()) {
         lines << QString() << tr("次の点に注意してください:");
         lines << warnings;
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-QString ReportText::Warning(const Diagnostic& d) {
-    const QString detail = Detail(d);
-    switch (d.code) {
-    case DiagCode::SpeedFromVariable:
-        return detail.isEmpty() ? tr("変数で指定したSPEEDは0（いちばん遅い速さ）として読みました...")
-                                : tr("変数で指定したSPEED（%1）は0（いちばん遅い速さ）として読みました...").arg(detail);
-    case DiagCode::MoveValueCount: {
-        const qsizetype slash = detail.indexOf(QLatin1Char('/'));
-        if (slash < 0) return tr("MOVEの値の数がチャンネルの数と違います。後ろのチャンネルがずれているかもしれません...");
-        return tr("MOVEの値が%1個あります（チャンネルは%2個）。後ろのチャンネルがずれているかもしれません...")
-            .arg(detail.left(slash), detail.mid(slash + 1));
-    }
-    case DiagCode::ControlFlowIgnored:
-        return detail.isEmpty()
-                   ? tr("GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました...")
-                   : tr("%1: GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました...").arg(detail);
-    case DiagCode::DelayBelowOneFrame:
-        return detail.isEmpty() ? tr("1フレームより短いDELAYは消えます...")
-                                : tr("DELAY %1 は1フレームより短いので消えます...").arg(detail);
-    case DiagCode::SpeedAboveFifteen:
-        return detail.isEmpty() ? tr("15を超えるSPEEDがあります...") : tr("SPEED %1 は15を超えています...").arg(detail);
-    case DiagCode::NameNotALabel:
-        return detail.isEmpty() ? tr("ファイル名がroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...")
-                                : tr("ファイル名から作ったラベル「%1」はroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...")
-                                      .arg(detail);
-    case DiagCode::StatementNotPlaced:
-        return detail.isEmpty() ? tr("モーションに含まれない命令を飛ばしました...")
-                                : tr("「%1」はモーションに含まれないので飛ばしました...").arg(detail);
-    default:
-        break;
-    }
-    return QString();
 }
 
 QString ReportText::FolderSummary(const JobReport& report) {

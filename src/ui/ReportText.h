@@ -2,8 +2,8 @@
 
 // The window's wording of a job's report: why an input was not converted,
 // the completion message of one file, and the closing message of a folder
-// run with its counts. The core reports codes; the words are here, in the
-// language in force.
+// run with its counts. The core reports codes and words them in English;
+// the window shows that wording in the language in force.
 
 #include "core/Diagnostic.h"
 #include "core/Job.h"
@@ -22,8 +22,12 @@ class ReportText {
 public:
     // The name a message gives an input: its file name, or its label.
     static QString NameOf(const std::string& inputOrPath);
-    // Why a diagnostic's input was not converted, one sentence.
+    // What a diagnostic says, one sentence: why its input was not
+    // converted, or what to beware of. The wording is the core's table's,
+    // translated.
     static QString Reason(const Diagnostic& diagnostic);
+    // The same, after its line number when it has one.
+    static QString Line(const Diagnostic& diagnostic);
     // An input that was not converted: its name, then each error's reason
     // on a line of its own.
     static QString Failure(const JobItem& item);
@@ -33,9 +37,6 @@ public:
     // "Done! Saved as NAME.", then each warning of the conversion on a
     // line of its own, with its line number.
     static QString Completion(const std::filesystem::path& written, const std::vector<Diagnostic>& diagnostics = {});
-    // A warning of a conversion (something the output may not do as the
-    // input meant), one sentence; empty for a diagnostic that is no warning.
-    static QString Warning(const Diagnostic& diagnostic);
     // The closing message of a folder run: how many files were converted
     // and which failed, with their reasons; a run that converted nothing
     // says so first.

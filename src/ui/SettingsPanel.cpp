@@ -1,7 +1,9 @@
 #include "ui/SettingsPanel.h"
 
 #include "core/ConvOptions.h"
+#include "core/Defaults.h"
 #include "core/KindTable.h"
+#include "core/Text.h"
 #include "ui/KindCaptions.h"
 
 #include <QtGlobal>
@@ -56,12 +58,12 @@ SettingsPanel::SettingsPanel() : mStates(static_cast<std::size_t>(kFixedControlC
     for (int i = 0; i < kMotorCount; ++i) text(Rcb(i), std::to_string(i));
     text(PanelControl::MotorDC0, kInvertNote0);
     text(PanelControl::MotorDC1, kInvertNote1);
-    text(PanelControl::SpeedEF, "20");
+    text(PanelControl::SpeedEF, FormatPlain(kDefaultMaxServoSpeed));
     text(PanelControl::SpeedAS, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "度／秒"));
     text(PanelControl::SpeedST, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "SPEED値の変換を行う"));
     text(PanelControl::MotorST, kInvertText);
     text(PanelControl::SpeedMX, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "最大速度："));
-    text(PanelControl::DelayEF, "1.7");
+    text(PanelControl::DelayEF, FormatPlain(kDefaultDelayRatio));
     text(PanelControl::DelayBY, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "倍する"));
     text(PanelControl::DelayST, QT_TRANSLATE_NOOP("servoloom::SettingsPanel", "DELAY/WAIT値の変換を行う"));
     // A kind's button is its place in the table.
@@ -82,20 +84,8 @@ bool SettingsPanel::HoldsNumber(PanelControl field) const {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (text.empty()) return true;
-    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
-    bool digits = false;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
+    // An empty field means the default.
+    return text.empty() || ReadStrictNumber(text).has_value();
 }
 
 bool SettingsPanel::IsUsable(PanelControl control) const {

@@ -48,6 +48,14 @@ TEST(CliUsage, ErrorsExitTwoSayWhyAndConvertNothing) {
         {{"rs2ps", "--max-speed", "abc", script}, "--max-speed needs a number, not 'abc'"},
         {{"rs2ps", "--max-speed", " 20", script}, "--max-speed needs a number"},
         {{"rs2ps", "--max-speed", "", script}, "--max-speed needs a number"},
+        {{"rs2ps", "--max-speed", "1e3", script}, "--max-speed needs a number, not '1e3'"},
+        {{"rs2ps", "--delay-ratio", "inf", script}, "--delay-ratio needs a number, not 'inf'"},
+        // An empty value after "=" is the value, not a cue to take the next argument.
+        {{"rs2ps", "--max-speed=", "30", script}, "--max-speed needs a number, not ''"},
+        {{"rs2ps", "--output=", script}, "-o needs a file name"},
+        // "-o=x" would write a file named "=x".
+        {{"rs2ps", "-o=x", script}, "write '-o x' or '--output=x', not '-o=x'"},
+        {{"rs2ps", "-o=", script}, "not '-o='"},
         {{"rs2ps", "--max-input-size", "12x", script}, "--max-input-size needs a size"},
         {{"rs2ps", "--max-input-size", "-1", script}, "--max-input-size needs a size"},
         // The kind comes first.
@@ -114,6 +122,11 @@ TEST(CliUsage, OptionsAnywhereAfterTheKindAndTheLastOneWins) {
     EXPECT_EQ(Parse({"rs2ps", "x"}).options.mDir, *MotorPreset(0));
     EXPECT_EQ(Parse({"rs2ps", "--no-invert", "--invert", "--no-invert", "x"}).options.mConvDir, false);
     EXPECT_EQ(Parse({"rs2ps", "-o", "a", "x", "--output=b"}).output, "b");
+    // A sign is part of a number, as in the scripts.
+    EXPECT_EQ(Parse({"rs2ps", "--max-speed", "+5", "x"}).options.mMotorSpeed, 5.0);
+    EXPECT_EQ(Parse({"rs2ps", "--delay-ratio=+.5", "x"}).options.mDelayRatio, 0.5);
+    // A value that merely starts with "=" is kept when it is an argument of its own.
+    EXPECT_EQ(Parse({"rs2ps", "-o", "=x", "x"}).output, "=x");
     EXPECT_EQ(Parse({"1", "x"}).kind, ConvType::ProgramSimulatorToRoboScript);
     EXPECT_EQ(Parse({"values", "x"}).kind, ConvType::ValuesOnly);
 }

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace servoloom {
@@ -25,6 +26,45 @@ TEST(ReadNumber, ReadsTheLeadingDecimalNumber) {
         {"1.5.5", 1.5},    {"3,4", 3},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// Options take a number and nothing else, in the same form file contents
+// use; what the lenient reader skips or stops at is refused here.
+TEST(ReadStrictNumber, TakesOneWholeNumberInTheFileForm) {
+    struct Case {
+        const char* text;
+        std::optional<double> expected;
+    };
+    const std::string huge(400, '9');
+    const Case cases[] = {
+        {"20", 20},       {"+5", 5},          {"-3", -3},         {"35.5", 35.5},     {".5", 0.5},
+        {"5.", 5},        {"-.25", -0.25},    {"00012", 12},      {"1e3", {}},        {"1E3", {}},
+        {"inf", {}},      {"nan", {}},        {"0x10", {}},       {"1,7", {}},        {" 20", {}},
+        {"20 ", {}},      {"\t20", {}},       {"", {}},           {"+", {}},          {"-", {}},
+        {".", {}},        {"+.", {}},         {"12abc", {}},      {"1.5.5", {}},      {"--5", {}},
+        {"+-5", {}},      {"1_000", {}},      {"\xef\xbc\x92", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadStrictNumber(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(ReadStrictNumber(huge), std::nullopt);  // not finite
+    EXPECT_TRUE(std::signbit(*ReadStrictNumber("-0")));
+}
+
+// Both readers see the same number at the start of a text.
+TEST(NumberLength, IsWhatBothReadersTake) {
+    struct Case {
+        const char* text;
+        std::size_t length;
+        bool begins;  // BeginsWithNumber, which skips blanks first
+    };
+    const Case cases[] = {
+        {"12abc", 2, true}, {"-3.5x", 4, true}, {"+.5", 3, true}, {"5.", 2, true},  {"1.5.5", 3, true},
+        {"1e5", 1, true},   {".", 0, false},    {"+.", 0, false}, {"-", 0, false},  {"", 0, false},
+        {" 7", 0, true},    {"\t.5", 0, true},  {"abc", 0, false}, {"\n5", 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberLength(c.text), c.length) << '"' << c.text << '"';
+        EXPECT_EQ(BeginsWithNumber(c.text), c.begins) << '"' << c.text << '"';
+    }
 }
 
 TEST(ReadNumber, MinusZeroIsNegativeZero) {

@@ -1,8 +1,14 @@
 #include "motion/Profile.h"
 
+#include "core/ConvOptions.h"
+#include "core/FileIo.h"
+#include "motion/MotionReport.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace servoloom {
@@ -39,8 +45,25 @@ TEST(Profile, WithoutMirrorLinesTheTableStaysUnset) {
     std::vector<Diagnostic> diagnostics;
     EXPECT_FALSE(ParseProfile("max_servo_speed = 30\n", diagnostics).mirror.has_value());
     const Profile defaults = ParseProfile("", diagnostics);
-    EXPECT_EQ(defaults.maxServoSpeed, 20);
+    EXPECT_EQ(defaults.maxServoSpeed, Profile{}.maxServoSpeed);
     EXPECT_TRUE(diagnostics.empty());
+}
+
+// Without a profile `check` holds a motion to a typical hobby servo's speed,
+// which every shipped example keeps; the conversions' maximum servo speed,
+// 20 degrees a second, would fail them all. A profile still tightens it.
+TEST(Profile, TheDefaultSpeedPassesTheExamplesAndAProfileTightensIt) {
+    std::vector<Diagnostic> diagnostics;
+    const Profile slow = ParseProfile("max_servo_speed = 20\n", diagnostics);
+    for (const char* name : {"walk.rsf", "bow.rsf", "step.srm", "wave_clip.txt"}) {
+        const std::optional<std::string> bytes = ReadFileBytes(std::filesystem::path(SERVOLOOM_EXAMPLES) / name);
+        ASSERT_TRUE(bytes.has_value()) << name;
+        const Motion motion = ReadMotion(*bytes, name);
+        ASSERT_FALSE(motion.frames.empty()) << name;
+        EXPECT_TRUE(CheckMotion(motion, Profile{}).Passed()) << name;
+        EXPECT_FALSE(CheckMotion(motion, slow).Passed()) << name;
+    }
+    EXPECT_GT(Profile{}.maxServoSpeed, ConvOptions{}.mMotorSpeed);
 }
 
 TEST(Profile, BadLinesAreDiagnosedWithTheirLinesAndChangeNothing) {

@@ -7,6 +7,7 @@
 
 #include "ui/ConversionDrivers.h"
 #include "ui/JobRunner.h"
+#include "ui/Language.h"
 #include "ui/SettingsPanel.h"
 
 #include <QTest>
@@ -57,7 +58,12 @@ struct Rig {
 class ConversionDriversTest : public QObject {
     Q_OBJECT
 
+    // The messages below are the Japanese window's, as the program starts.
+    LanguageSwitcher mLanguage;
+
 private slots:
+    void initTestCase() { mLanguage.Apply(QStringLiteral("ja")); }
+
     // Kind 0 with walk.rsf: walk_QW7.rsf beside it and the completion message.
     // The button returns while the job runs; the report comes from the
     // event loop, not from a loop inside the button's handler.

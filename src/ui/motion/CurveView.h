@@ -6,7 +6,7 @@
 // so playing stays smooth however long the motion. A click or a drag
 // moves the cursor.
 
-#include "ui/motion/MotionPlot.h"
+#include "plot/MotionPlot.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/motion/FigureView.h"
 
-#include "ui/motion/RobotFigure.h"
+#include "plot/RobotFigure.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // The robot posed at the cursor, from the front and from its right side,
 // with the ghost's pose as an outline over it.
 
-#include "ui/motion/RobotPose.h"
+#include "plot/RobotPose.h"
 
 #include <QWidget>
 

@@ -15,7 +15,8 @@ class MotionMessages {
 
 public:
     static QString FormatName(MotionFormat format);
-    // One line for the user, with the input line when there is one.
+    // One line for the user, with the input line when there is one: the
+    // same wording as the conversions' messages.
     static QString Describe(const Diagnostic& diagnostic);
 };
 

@@ -8,7 +8,7 @@
 #include "ui/motion/CurveView.h"
 #include "ui/motion/FigureView.h"
 #include "ui/motion/MotionMessages.h"
-#include "ui/motion/RobotPose.h"
+#include "plot/RobotPose.h"
 
 #include <QAction>
 #include <QCheckBox>

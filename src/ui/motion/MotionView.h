@@ -8,9 +8,9 @@
 // file dropped on the window is shown.
 
 #include "motion/Profile.h"
-#include "ui/motion/MotionFile.h"
-#include "ui/motion/MotionPlot.h"
-#include "ui/motion/MotionTrack.h"
+#include "plot/MotionFile.h"
+#include "plot/MotionPlot.h"
+#include "plot/MotionTrack.h"
 
 #include "motion/Edits.h"
 

@@ -27,86 +27,6 @@
         <source>不明な形式</source>
         <translation>unknown format</translation>
     </message>
-    <message>
-        <source>SPEEDが変数で指定されています。0（最も遅い速度）として読みます</source>
-        <translation>SPEED is given by a variable and is read as 0, the slowest speed</translation>
-    </message>
-    <message>
-        <source>MOVEの値の数がグループと違います</source>
-        <translation>A MOVE row has the wrong number of values for its group</translation>
-    </message>
-    <message>
-        <source>MOVEの値が%1個あります（グループは%2個）。後のチャンネルがずれます</source>
-        <translation>A MOVE row has %1 values where its group has %2: later channels shift</translation>
-    </message>
-    <message>
-        <source>GOSUB・RETURN・FOR・ラベルの流れはたどりません</source>
-        <translation>GOSUB, RETURN, FOR and labels are not followed</translation>
-    </message>
-    <message>
-        <source>%1：流れはたどらず、すべてのルーチンを続けて再生します</source>
-        <translation>%1: control flow is not followed, every routine plays in a row</translation>
-    </message>
-    <message>
-        <source>1フレームより短いDELAYは消えます</source>
-        <translation>A DELAY shorter than one frame vanishes</translation>
-    </message>
-    <message>
-        <source>SPEED %1は15を超えています</source>
-        <translation>SPEED %1 is above 15</translation>
-    </message>
-    <message>
-        <source>ファイル名がroboBASICのラベルになりません</source>
-        <translation>The file name cannot be a roboBASIC label</translation>
-    </message>
-    <message>
-        <source>モーションに置けない文があります</source>
-        <translation>A statement the motion cannot place</translation>
-    </message>
-    <message>
-        <source>ファイルがありません</source>
-        <translation>The file does not exist</translation>
-    </message>
-    <message>
-        <source>通常のファイルではありません</source>
-        <translation>This is not a regular file</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます（%1バイトまで）</source>
-        <translation>The file is too large (the limit is %1 bytes)</translation>
-    </message>
-    <message>
-        <source>ファイルを読めません</source>
-        <translation>The file cannot be read</translation>
-    </message>
-    <message>
-        <source>roboScriptのファイルではありません</source>
-        <translation>This is not a roboScript file</translation>
-    </message>
-    <message>
-        <source>プログラミング・シミュレータのファイルではありません</source>
-        <translation>This is not a Programming Simulator file</translation>
-    </message>
-    <message>
-        <source>roboScriptのファイルでもプログラミング・シミュレータのファイルでもありません</source>
-        <translation>This is neither a roboScript nor a Programming Simulator file</translation>
-    </message>
-    <message>
-        <source>変換するものがありません</source>
-        <translation>There is nothing to convert</translation>
-    </message>
-    <message>
-        <source>ファイル名に「.srm」がありません</source>
-        <translation>The name lacks &quot;.srm&quot;</translation>
-    </message>
-    <message>
-        <source>この変換はこのファイルを受け付けません</source>
-        <translation>This conversion does not take this file</translation>
-    </message>
-    <message>
-        <source>%1行目：%2</source>
-        <translation>Line %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>servoloom::ConversionDrivers</name>
@@ -121,6 +41,189 @@
     <message>
         <source>ドロップしたテキスト</source>
         <translation>Dropped text</translation>
+    </message>
+</context>
+<context>
+    <name>servoloom::Diagnostic</name>
+    <message>
+        <source>not a roboScript script</source>
+        <translation>This does not look like a roboScript file.</translation>
+    </message>
+    <message>
+        <source>not a Programming Simulator script</source>
+        <translation>This does not look like a Programming Simulator file.</translation>
+    </message>
+    <message>
+        <source>neither a roboScript nor a Programming Simulator script</source>
+        <translation>This does not look like a roboScript or Programming Simulator file.</translation>
+    </message>
+    <message>
+        <source>nothing to convert: the text is empty</source>
+        <translation>There is nothing to convert.</translation>
+    </message>
+    <message>
+        <source>cannot be read: {detail}</source>
+        <translation>Could not read the file ({detail}).</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>Could not read the file.</translation>
+    </message>
+    <message>
+        <source>not a regular file (only regular files are read)</source>
+        <translation>Not read: this is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>larger than the input size limit of {detail} bytes (see --max-input-size)</source>
+        <translation>The file is too large (the limit is {detail} bytes).</translation>
+    </message>
+    <message>
+        <source>larger than the input size limit (see --max-input-size)</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>does not fit in memory</source>
+        <translation>There was not enough memory.</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>not a SimROBOT motion: the name lacks &quot;.srm&quot;</source>
+        <translation>Not read as a SimROBOT file: its name does not contain &quot;.srm&quot;.</translation>
+    </message>
+    <message>
+        <source>no text to read</source>
+        <translation>There is no text on the clipboard.</translation>
+    </message>
+    <message>
+        <source>not converted: {target} cannot be written: {detail}</source>
+        <translation>Could not save the result ({detail}).</translation>
+    </message>
+    <message>
+        <source>not converted: {target} cannot be written</source>
+        <translation>Could not save the result.</translation>
+    </message>
+    <message>
+        <source>not converted: its output {detail} is an input of this run and is never overwritten</source>
+        <translation>Not saved: the result would replace {detail-name}, which is being converted.</translation>
+    </message>
+    <message>
+        <source>not converted: its output {target} is already the output of {detail}</source>
+        <translation>Not converted: the result would have the same name as that of {detail-name}.</translation>
+    </message>
+    <message>
+        <source>not converted: {target} is not a regular file and is never replaced</source>
+        <translation>Not saved: the existing file of that name is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>not converted: {target} is read-only and is not replaced</source>
+        <translation>Not saved: the existing file of that name is write-protected.</translation>
+    </message>
+    <message>
+        <source>no destination for the output: give -o FILE or -o -</source>
+        <translation>There is nowhere to save the result.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be listed: {detail}</source>
+        <translation>Could not read the folder ({detail}).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be listed</source>
+        <translation>Could not read the folder.</translation>
+    </message>
+    <message>
+        <source>no entry whose name contains &quot;.rsf&quot;: nothing to convert</source>
+        <translation>The folder holds no file whose name contains &quot;.rsf&quot;.</translation>
+    </message>
+    <message>
+        <source>not converted: {kind} does not convert the scripts of a folder</source>
+        <translation>This kind of conversion does not take a folder.</translation>
+    </message>
+    <message>
+        <source>not converted: the run was stopped</source>
+        <translation>Not converted: the run was cancelled.</translation>
+    </message>
+    <message>
+        <source>SPEED given by a variable ({detail}) is read as 0, the slowest speed</source>
+        <translation>SPEED given by a variable ({detail}) is read as 0, the slowest speed.</translation>
+    </message>
+    <message>
+        <source>SPEED given by a variable is read as 0, the slowest speed</source>
+        <translation>SPEED given by a variable is read as 0, the slowest speed.</translation>
+    </message>
+    <message>
+        <source>MOVE row with {found} values where it has {expected} channels: every later channel may be shifted</source>
+        <translation>MOVE row with {found} values where it has {expected} channels: every later channel may be shifted.</translation>
+    </message>
+    <message>
+        <source>MOVE row with another number of values than channels: every later channel may be shifted</source>
+        <translation>A MOVE row has another number of values than channels: every later channel may be shifted.</translation>
+    </message>
+    <message>
+        <source>{detail}: GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order</source>
+        <translation>{detail}: GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order.</translation>
+    </message>
+    <message>
+        <source>GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order</source>
+        <translation>GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order.</translation>
+    </message>
+    <message>
+        <source>DELAY {detail} is shorter than one frame and vanishes</source>
+        <translation>DELAY {detail} is shorter than one frame and vanishes.</translation>
+    </message>
+    <message>
+        <source>a DELAY shorter than one frame vanishes</source>
+        <translation>A DELAY shorter than one frame vanishes.</translation>
+    </message>
+    <message>
+        <source>SPEED {detail} is above 15</source>
+        <translation>SPEED {detail} is above 15.</translation>
+    </message>
+    <message>
+        <source>a SPEED above 15</source>
+        <translation>A SPEED is above 15.</translation>
+    </message>
+    <message>
+        <source>the file name makes the roboBASIC label &quot;{detail}&quot;, which is no valid label (a letter, then letters, digits and _)</source>
+        <translation>The file name makes the roboBASIC label &quot;{detail}&quot;, which is no valid label (a letter, then letters, digits and _).</translation>
+    </message>
+    <message>
+        <source>the file name makes no valid roboBASIC label (a letter, then letters, digits and _)</source>
+        <translation>The file name makes no valid roboBASIC label (a letter, then letters, digits and _).</translation>
+    </message>
+    <message>
+        <source>&quot;{detail}&quot; is not part of the motion: it is skipped</source>
+        <translation>&quot;{detail}&quot; is not part of the motion: it is skipped.</translation>
+    </message>
+    <message>
+        <source>a statement that is not part of the motion is skipped</source>
+        <translation>A statement that is not part of the motion is skipped.</translation>
+    </message>
+    <message>
+        <source>profile line not understood ({detail}): it is ignored</source>
+        <translation>Profile line not understood ({detail}): it is ignored.</translation>
+    </message>
+    <message>
+        <source>a profile line not understood is ignored</source>
+        <translation>A profile line not understood is ignored.</translation>
+    </message>
+    <message>
+        <source>unknown profile key &quot;{detail}&quot;: it is ignored</source>
+        <translation>Unknown profile key &quot;{detail}&quot;: it is ignored.</translation>
+    </message>
+    <message>
+        <source>an unknown profile key is ignored</source>
+        <translation>An unknown profile key is ignored.</translation>
+    </message>
+    <message>
+        <source>line {line}: {message}</source>
+        <translation>line {line}: {message}</translation>
+    </message>
+    <message>
+        <source>warning: {message}</source>
+        <translation>warning: {message}</translation>
     </message>
 </context>
 <context>
@@ -401,160 +504,8 @@
 <context>
     <name>servoloom::ReportText</name>
     <message>
-        <source>%1行目: %2</source>
-        <translation>line %1: %2</translation>
-    </message>
-    <message>
         <source>次の点に注意してください:</source>
         <translation>Please note:</translation>
-    </message>
-    <message>
-        <source>変数で指定したSPEEDは0（いちばん遅い速さ）として読みました...</source>
-        <translation>SPEED given by a variable is read as 0, the slowest speed.</translation>
-    </message>
-    <message>
-        <source>変数で指定したSPEED（%1）は0（いちばん遅い速さ）として読みました...</source>
-        <translation>SPEED given by a variable (%1) is read as 0, the slowest speed.</translation>
-    </message>
-    <message>
-        <source>MOVEの値の数がチャンネルの数と違います。後ろのチャンネルがずれているかもしれません...</source>
-        <translation>A MOVE row has another number of values than channels: every later channel may be shifted.</translation>
-    </message>
-    <message>
-        <source>MOVEの値が%1個あります（チャンネルは%2個）。後ろのチャンネルがずれているかもしれません...</source>
-        <translation>MOVE row with %1 values where it has %2 channels: every later channel may be shifted.</translation>
-    </message>
-    <message>
-        <source>GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました...</source>
-        <translation>GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order.</translation>
-    </message>
-    <message>
-        <source>%1: GOSUB、RETURN、FOR、ラベルはたどらず、書いてある順に読みました...</source>
-        <translation>%1: GOSUB, RETURN, FOR and labels are not followed; every routine is read in text order.</translation>
-    </message>
-    <message>
-        <source>1フレームより短いDELAYは消えます...</source>
-        <translation>A DELAY shorter than one frame vanishes.</translation>
-    </message>
-    <message>
-        <source>DELAY %1 は1フレームより短いので消えます...</source>
-        <translation>DELAY %1 is shorter than one frame and vanishes.</translation>
-    </message>
-    <message>
-        <source>15を超えるSPEEDがあります...</source>
-        <translation>A SPEED is above 15.</translation>
-    </message>
-    <message>
-        <source>SPEED %1 は15を超えています...</source>
-        <translation>SPEED %1 is above 15.</translation>
-    </message>
-    <message>
-        <source>ファイル名がroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...</source>
-        <translation>The file name makes no valid roboBASIC label (a letter, then letters, digits and _).</translation>
-    </message>
-    <message>
-        <source>ファイル名から作ったラベル「%1」はroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...</source>
-        <translation>The file name makes the roboBASIC label &quot;%1&quot;, which is no valid label (a letter, then letters, digits and _).</translation>
-    </message>
-    <message>
-        <source>モーションに含まれない命令を飛ばしました...</source>
-        <translation>A statement that is not part of the motion is skipped.</translation>
-    </message>
-    <message>
-        <source>「%1」はモーションに含まれないので飛ばしました...</source>
-        <translation>&quot;%1&quot; is not part of the motion: it is skipped.</translation>
-    </message>
-    <message>
-        <source>roboScriptのファイルでないかもしれません....</source>
-        <translation>This does not look like a roboScript file.</translation>
-    </message>
-    <message>
-        <source>プログラミング・シミュレータのファイルでないかもしれません....</source>
-        <translation>This does not look like a Programming Simulator file.</translation>
-    </message>
-    <message>
-        <source>rsfファイルでないようです...</source>
-        <translation>This does not look like a roboScript or Programming Simulator file.</translation>
-    </message>
-    <message>
-        <source>変換する内容がありません...</source>
-        <translation>There is nothing to convert.</translation>
-    </message>
-    <message>
-        <source>ファイルを読めませんでした（%1）...</source>
-        <translation>Could not read the file (%1).</translation>
-    </message>
-    <message>
-        <source>普通のファイルではないので読みません...</source>
-        <translation>Not read: this is not an ordinary file.</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます（上限 %1 バイト）...</source>
-        <translation>The file is too large (the limit is %1 bytes).</translation>
-    </message>
-    <message>
-        <source>メモリが足りませんでした...</source>
-        <translation>There was not enough memory.</translation>
-    </message>
-    <message>
-        <source>ファイルが見つかりません...</source>
-        <translation>The file does not exist.</translation>
-    </message>
-    <message>
-        <source>名前に「.srm」が含まれないので、SimROBOTファイルとして読めません...</source>
-        <translation>Not read as a SimROBOT file: its name does not contain &quot;.srm&quot;.</translation>
-    </message>
-    <message>
-        <source>クリップボードにテキストがありません...</source>
-        <translation>There is no text on the clipboard.</translation>
-    </message>
-    <message>
-        <source>保存できませんでした（%1）...</source>
-        <translation>Could not save the result (%1).</translation>
-    </message>
-    <message>
-        <source>保存先が変換するファイルの%1なので、上書きしません...</source>
-        <translation>Not saved: the result would replace %1, which is being converted.</translation>
-    </message>
-    <message>
-        <source>%1の変換結果と同じ名前になるので、変換しません...</source>
-        <translation>Not converted: the result would have the same name as that of %1.</translation>
-    </message>
-    <message>
-        <source>保存先が普通のファイルではないので、置き換えません...</source>
-        <translation>Not saved: the existing file of that name is not an ordinary file.</translation>
-    </message>
-    <message>
-        <source>保存先が書き込み禁止なので、置き換えません...</source>
-        <translation>Not saved: the existing file of that name is write-protected.</translation>
-    </message>
-    <message>
-        <source>保存先がありません...</source>
-        <translation>There is nowhere to save the result.</translation>
-    </message>
-    <message>
-        <source>フォルダを読めませんでした（%1）...</source>
-        <translation>Could not read the folder (%1).</translation>
-    </message>
-    <message>
-        <source>名前に「.rsf」を含むファイルがフォルダにありません...</source>
-        <translation>The folder holds no file whose name contains &quot;.rsf&quot;.</translation>
-    </message>
-    <message>
-        <source>この変換の種類ではフォルダを変換できません...</source>
-        <translation>This kind of conversion does not take a folder.</translation>
-    </message>
-    <message>
-        <source>中止したので変換していません...</source>
-        <translation>Not converted: the run was cancelled.</translation>
-    </message>
-    <message>
-        <source>プロファイルの行（%1）を読めないので無視しました...</source>
-        <translation>Profile line not understood (%1): it is ignored.</translation>
-    </message>
-    <message>
-        <source>プロファイルの知らない項目「%1」を無視しました...</source>
-        <translation>Unknown profile key &quot;%1&quot;: it is ignored.</translation>
     </message>
     <message>
         <source>変換できませんでした...</source>

@@ -3,8 +3,8 @@
 // Motions built by hand for the view's tests.
 
 #include "motion/Motion.h"
-#include "ui/motion/MotionPlot.h"
-#include "ui/motion/MotionTrack.h"
+#include "plot/MotionPlot.h"
+#include "plot/MotionTrack.h"
 
 #include <initializer_list>
 #include <utility>

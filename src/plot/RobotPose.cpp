@@ -1,4 +1,4 @@
-#include "ui/motion/RobotPose.h"
+#include "plot/RobotPose.h"
 
 #include <algorithm>
 #include <cmath>

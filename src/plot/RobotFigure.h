@@ -5,7 +5,7 @@
 // main window) and from its right side. A ghost is painted as a see-through
 // outline over the figure.
 
-#include "ui/motion/RobotPose.h"
+#include "plot/RobotPose.h"
 
 #include <QRectF>
 

@@ -1,4 +1,4 @@
-#include "ui/motion/MotionTrack.h"
+#include "plot/MotionTrack.h"
 
 #include <algorithm>
 #include <cmath>

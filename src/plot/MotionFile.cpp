@@ -1,4 +1,4 @@
-#include "ui/motion/MotionFile.h"
+#include "plot/MotionFile.h"
 
 #include "core/FileIo.h"
 #include "core/Job.h"

@@ -1,4 +1,4 @@
-#include "ui/motion/PlotPicture.h"
+#include "plot/PlotPicture.h"
 
 #include <QBuffer>
 #include <QPainter>

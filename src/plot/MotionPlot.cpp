@@ -1,4 +1,4 @@
-#include "ui/motion/MotionPlot.h"
+#include "plot/MotionPlot.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

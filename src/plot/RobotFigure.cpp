@@ -1,4 +1,4 @@
-#include "ui/motion/RobotFigure.h"
+#include "plot/RobotFigure.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -4,10 +4,10 @@
 
 #include "MotionFixtures.h"
 
-#include "ui/motion/MotionPlot.h"
-#include "ui/motion/PlotPicture.h"
 #include "motion/MotionReport.h"
-#include "ui/motion/RobotPose.h"
+#include "plot/MotionPlot.h"
+#include "plot/PlotPicture.h"
+#include "plot/RobotPose.h"
 
 #include <QImage>
 #include <QTest>
@@ -63,7 +63,7 @@ int CountColor(const QImage& image, const QRect& area, const QColor& color) {
 
 }  // namespace
 
-class MotionDrawTest : public QObject {
+class PlotTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -334,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MotionDrawTest)
-#include "motion_draw_test.moc"
+QTEST_MAIN(PlotTest)
+#include "plot_test.moc"

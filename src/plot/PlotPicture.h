@@ -3,7 +3,7 @@
 // The curves as a picture file, drawn by the motion view's painter without
 // a window: SVG through the SVG generator, PNG through an image.
 
-#include "ui/motion/MotionPlot.h"
+#include "plot/MotionPlot.h"
 
 #include <QByteArray>
 #include <QImage>

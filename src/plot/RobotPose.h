@@ -5,7 +5,7 @@
 // dimensions so that it can be seen from the front and from the side.
 // Lengths are in the units of the main window's robot picture (280 x 480).
 
-#include "ui/motion/MotionTrack.h"
+#include "plot/MotionTrack.h"
 
 #include <array>
 #include <bitset>

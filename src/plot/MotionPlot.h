@@ -8,7 +8,7 @@
 
 #include "motion/MotionReport.h"
 #include "motion/Profile.h"
-#include "ui/motion/MotionTrack.h"
+#include "plot/MotionTrack.h"
 
 #include <QColor>
 #include <QRectF>
