@@ -4,7 +4,7 @@
 // classic Mac OS type and creator codes the format's files carry, and the
 // name filters of the file choosers built from them.
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 
 #include <QString>
 #include <QStringList>

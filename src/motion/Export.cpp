@@ -2,9 +2,9 @@
 
 #include "core/ShiftJis.h"
 #include "core/Text.h"
-#include "robobasic/RoboBasicProgram.h"
-#include "script/ScriptHeaders.h"
-#include "simrobot/SimRobotTiming.h"
+#include "formats/bas/RoboBasicProgram.h"
+#include "formats/rsf/ScriptHeaders.h"
+#include "formats/srm/SimRobotTiming.h"
 
 #include <cmath>
 

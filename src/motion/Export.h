@@ -13,8 +13,8 @@
 // motors (the conversion kinds do that).
 
 #include "motion/Edits.h"
-#include "motion/Motion.h"
-#include "simrobot/SimRobotMotionClass.h"
+#include "formats/Motion.h"
+#include "formats/srm/SimRobotMotionClass.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // may use its full range and the maximum servo speed is the settings
 // panel's.
 
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include <array>
 #include <filesystem>

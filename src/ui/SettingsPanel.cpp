@@ -1,7 +1,7 @@
 #include "ui/SettingsPanel.h"
 
 #include "core/ConvOptions.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "ui/KindCaptions.h"
 
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 
 // Motions built by hand for the view's tests.
 
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 #include "ui/motion/MotionPlot.h"
 #include "ui/motion/MotionTrack.h"
 
