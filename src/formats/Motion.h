@@ -17,7 +17,9 @@ namespace servoloom {
 inline constexpr int kChannelCount = 24;
 inline constexpr double kFramesPerSecond = 33.0;
 
-enum class MotionFormat { RoboScript, ProgramSimulator, RoboBasicClip, RoboBasicProgram, SimRobot, Unknown };
+// A format is its place in the table of formats (formats/Format.h): the
+// five built-in ones first, then any registered at start-up.
+enum class MotionFormat : int { RoboScript, ProgramSimulator, RoboBasicClip, RoboBasicProgram, SimRobot, Unknown = -1 };
 
 struct MotionFrame {
     double time = 0.0;  // frames since the start

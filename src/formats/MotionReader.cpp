@@ -2,6 +2,7 @@
 // model of the SimROBOT frames; clips and .srm lines are read by the
 // SimROBOT reader itself, so a motion agrees with what the conversions make.
 
+#include "formats/Format.h"
 #include "formats/Motion.h"
 #include "formats/MotionStatements.h"
 
@@ -263,7 +264,7 @@ MotionFormat DetectMotionFormat(std::string_view bytes, std::string_view fileNam
     });
     if (controlFlow) return MotionFormat::RoboBasicProgram;
     if (statements) return MotionFormat::RoboBasicClip;
-    return MotionFormat::Unknown;
+    return DetectRegisteredFormat(bytes, fileName);
 }
 
 Motion ReadMotion(std::string_view bytes, std::string_view fileName) {
@@ -275,6 +276,13 @@ Motion ReadMotion(std::string_view bytes, std::string_view fileName) {
         motion.format = MotionFormat::Unknown;
         motion.diagnostics.push_back(Diagnostic{DiagCode::EmptyText, Severity::Error, file, 0, {}});
         return motion;
+    }
+    if (const FormatRow* row = FormatRowOf(motion.format); row && row->read) {
+        Motion read = row->read(bytes, fileName);
+        read.format = motion.format;
+        read.name = motion.name;
+        for (Diagnostic& d : read.diagnostics) d.file = file;
+        return read;
     }
     switch (motion.format) {
     case MotionFormat::RoboScript:
@@ -308,27 +316,13 @@ Motion ReadMotion(std::string_view bytes, std::string_view fileName) {
 // ---- names -------------------------------------------------------------
 
 std::string_view FormatName(MotionFormat format) {
-    switch (format) {
-    case MotionFormat::RoboScript: return "roboScript";
-    case MotionFormat::ProgramSimulator: return "Programming Simulator";
-    case MotionFormat::RoboBasicClip: return "roboBASIC clip";
-    case MotionFormat::RoboBasicProgram: return "roboBASIC program";
-    case MotionFormat::SimRobot: return "SimROBOT";
-    case MotionFormat::Unknown: break;
-    }
-    return "unknown";
+    const FormatRow* row = FormatRowOf(format);
+    return row ? row->name : "unknown";
 }
 
 std::string_view FormatWord(MotionFormat format) {
-    switch (format) {
-    case MotionFormat::RoboScript: return "rs";
-    case MotionFormat::ProgramSimulator: return "ps";
-    case MotionFormat::RoboBasicClip: return "clip";
-    case MotionFormat::RoboBasicProgram: return "bas";
-    case MotionFormat::SimRobot: return "srm";
-    case MotionFormat::Unknown: break;
-    }
-    return "unknown";
+    const FormatRow* row = FormatRowOf(format);
+    return row ? row->word : "unknown";
 }
 
 std::string ChannelName(int channel) {

@@ -1,5 +1,7 @@
 #include "kinds/Kinds.h"
 
+#include "formats/Format.h"
+
 #include <array>
 #include <vector>
 
@@ -16,12 +18,13 @@ const KindRow& ValuesKind();
 
 namespace {
 
-constexpr std::array<FileTypeInfo, 4> kFileTypes{{
-    {FileType::Text, "text", ""},
-    {FileType::RoboScript, "roboscript", ".rsf"},
-    {FileType::RoboBasic, "robobasic", ".bas"},
-    {FileType::SimRobot, "simrobot", ".srm"},
-}};
+// A kind's input type, as the table of formats keeps it.
+FileTypeInfo InfoFromFormats(FileType type, std::string_view name) {
+    for (const FormatRow& row : Formats()) {
+        if (row.fileType.name == name) return FileTypeInfo{type, row.fileType.name, row.fileType.extension};
+    }
+    return FileTypeInfo{type, name, {}};
+}
 
 // The built-in rows in kind order, then any registered after them.
 std::vector<KindRow>& KindList() {
@@ -33,7 +36,15 @@ std::vector<KindRow>& KindList() {
 
 }  // namespace
 
-const FileTypeInfo& InfoOf(FileType type) { return kFileTypes[static_cast<std::size_t>(type)]; }
+const FileTypeInfo& InfoOf(FileType type) {
+    static const std::array<FileTypeInfo, 4> kFileTypes{
+        InfoFromFormats(FileType::Text, "text"),
+        InfoFromFormats(FileType::RoboScript, "roboscript"),
+        InfoFromFormats(FileType::RoboBasic, "robobasic"),
+        InfoFromFormats(FileType::SimRobot, "simrobot"),
+    };
+    return kFileTypes[static_cast<std::size_t>(type)];
+}
 
 std::span<const KindRow> Kinds() { return KindList(); }
 
