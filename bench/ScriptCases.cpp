@@ -3,7 +3,7 @@
 
 #include "core/FileIo.h"
 #include "core/Conversion.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 
 #include <stdexcept>
 

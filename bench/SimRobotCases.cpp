@@ -1,6 +1,6 @@
 #include "ConversionCase.h"
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 
 namespace servoloom::bench {
 

@@ -2,10 +2,11 @@
 // gives them) read into a motion, converted to .srm text (clip2srm) and the
 // motion written back as a clip.
 
+#include "kinds/Kinds.h"
 #include "FuzzSupport.h"
 
 #include "core/Conversion.h"
-#include "simrobot/SimRobotMotionClass.h"
+#include "formats/srm/SimRobotMotionClass.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace servoloom;

@@ -5,6 +5,7 @@
 // the targets that test writing files (conversions themselves run in
 // memory).
 
+#include "kinds/Kinds.h"
 #include "core/ConvOptions.h"
 
 #include <cstddef>

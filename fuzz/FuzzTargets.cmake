@@ -10,7 +10,7 @@ set(SERVOLOOM_FUZZ_TARGETS
   values:ScriptConvertFuzzer.cpp:6
   planning:PlanningFuzzer.cpp:-
 )
-if(EXISTS ${PROJECT_SOURCE_DIR}/src/simrobot/SimRobotMotionClass.h)
+if(EXISTS ${PROJECT_SOURCE_DIR}/src/formats/srm/SimRobotMotionClass.h)
   list(APPEND SERVOLOOM_FUZZ_TARGETS
     srm:SrmFuzzer.cpp:-
     clip:ClipFuzzer.cpp:-
@@ -30,7 +30,7 @@ function(servoloom_add_fuzz_entry target entry)
   list(GET parts 2 kind)
   add_executable(${target} ${SERVOLOOM_FUZZ_DIR}/${source} ${ARGN})
   target_include_directories(${target} PRIVATE ${SERVOLOOM_FUZZ_DIR})
-  target_link_libraries(${target} PRIVATE servoloom_core servoloom_warnings)
+  target_link_libraries(${target} PRIVATE servoloom_kinds servoloom_motion servoloom_warnings)
   if(NOT kind STREQUAL "-")
     target_compile_definitions(${target} PRIVATE SERVOLOOM_FUZZ_KIND=${kind})
   endif()

@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 #include "motion/MotionReport.h"
 
 #include <array>

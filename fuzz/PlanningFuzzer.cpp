@@ -7,6 +7,7 @@
 //   byte 0: the kind (0, 1, 2 or 6) and whether the folder or the files are given
 //   then names separated by '/', each byte mapped into the alphabet
 
+#include "kinds/Kinds.h"
 #include "FuzzSupport.h"
 
 #include "core/FileIo.h"
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     JobRequest request;
-    request.kind = kind;
+    request.row = &RowOf(kind);
     request.options = DefaultOptionsFor(kind);
     request.threads = 2;
     if (asFolder) {

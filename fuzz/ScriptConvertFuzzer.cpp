@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "core/ShiftJis.h"
 
 #ifndef SERVOLOOM_FUZZ_KIND

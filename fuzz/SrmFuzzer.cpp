@@ -1,11 +1,12 @@
 // A .srm file read into a motion and written every way it can be: as .srm
 // text, as a roboBASIC clip (srm2clip) and as a roboBASIC program (srm2bas).
 
+#include "kinds/Kinds.h"
 #include "FuzzSupport.h"
 
 #include "core/Conversion.h"
 #include "core/Text.h"
-#include "simrobot/SimRobotMotionClass.h"
+#include "formats/srm/SimRobotMotionClass.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace servoloom;

@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 
-#include "simrobot/SimRobotMotionClass.h"
+#include "formats/srm/SimRobotMotionClass.h"
 
 #include <algorithm>
 

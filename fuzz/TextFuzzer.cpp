@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "core/Text.h"
-#include "script/StatementRules.h"
+#include "formats/rsf/StatementRules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "app/FileTypes.h"
 
 #include "core/Text.h"
+#include "formats/Format.h"
 
 #include <QCoreApplication>
 
@@ -8,22 +9,49 @@ namespace servoloom {
 
 namespace {
 
-FileTypeEntry Entry(FileType type, std::string_view macType, std::string_view macCreator) {
-    const FileTypeInfo& info = InfoOf(type);
-    return FileTypeEntry{type, info.name, info.extension, macType, macCreator};
+QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+const FileTypeRow* TypeRow(std::string_view name) {
+    for (const FormatRow& row : Formats()) {
+        if (EqualsNoCase(row.fileType.name, name)) return &row.fileType;
+    }
+    return nullptr;
 }
 
-QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+// The chooser captions the window translates; the format rows carry the
+// same source texts.
+[[maybe_unused]] constexpr const char* kCaptions[] = {
+    QT_TRANSLATE_NOOP("servoloom::FileTypes", "テキストファイル"),
+    QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboScript・プログラミング・シミュレータのファイル"),
+    QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboBASICのプログラム"),
+    QT_TRANSLATE_NOOP("servoloom::FileTypes", "SimROBOTのモーションファイル"),
+};
+
+QString TranslatedCaption(const FileTypeRow& type) {
+    const std::string caption(type.chooserCaption);
+    return QCoreApplication::translate("servoloom::FileTypes", caption.c_str());
+}
+
+QString Filter(const FileTypeRow& type) {
+    if (type.extension.empty()) return TranslatedCaption(type) + QStringLiteral(" (*)");
+    const QString lower = QLatin1Char('*') + Latin(type.extension).toLower();
+    const QString upper = QLatin1Char('*') + Latin(type.extension).toUpper();
+    return TranslatedCaption(type) + QStringLiteral(" (") + lower + QLatin1Char(' ') + upper + QLatin1Char(')');
+}
 
 }  // namespace
 
-const std::array<FileTypeEntry, 4>& FileTypes::All() {
-    static const std::array<FileTypeEntry, 4> kAll{
-        Entry(FileType::Text, "TEXT", "R*ch"),
-        Entry(FileType::RoboScript, "", ""),
-        Entry(FileType::RoboBasic, "", ""),
-        Entry(FileType::SimRobot, "", ""),
-    };
+const std::vector<FileTypeEntry>& FileTypes::All() {
+    static const std::vector<FileTypeEntry> kAll = [] {
+        std::vector<FileTypeEntry> all;
+        for (FileType type : {FileType::Text, FileType::RoboScript, FileType::RoboBasic, FileType::SimRobot}) {
+            const FileTypeInfo& info = InfoOf(type);
+            const FileTypeRow* row = TypeRow(info.name);
+            all.push_back(FileTypeEntry{type, info.name, info.extension, row ? row->macType : std::string_view{},
+                                        row ? row->macCreator : std::string_view{}});
+        }
+        return all;
+    }();
     return kAll;
 }
 
@@ -37,25 +65,19 @@ const FileTypeEntry* FileTypes::Find(std::string_view name) {
 }
 
 QString FileTypes::Caption(FileType type) {
-    switch (type) {
-    case FileType::Text:
-        return QCoreApplication::translate("servoloom::FileTypes", "テキストファイル");
-    case FileType::RoboScript:
-        return QCoreApplication::translate("servoloom::FileTypes", "roboScript・プログラミング・シミュレータのファイル");
-    case FileType::RoboBasic:
-        return QCoreApplication::translate("servoloom::FileTypes", "roboBASICのプログラム");
-    case FileType::SimRobot:
-        return QCoreApplication::translate("servoloom::FileTypes", "SimROBOTのモーションファイル");
-    }
+    if (const FileTypeRow* row = TypeRow(Of(type).name)) return TranslatedCaption(*row);
     return Latin(Of(type).name);
 }
 
 QStringList FileTypes::NameFilters(FileType type) {
-    const FileTypeEntry& entry = Of(type);
-    if (entry.extension.empty()) return {Caption(type) + QStringLiteral(" (*)")};
-    const QString lower = QLatin1Char('*') + Latin(entry.extension).toLower();
-    const QString upper = QLatin1Char('*') + Latin(entry.extension).toUpper();
-    return {Caption(type) + QStringLiteral(" (") + lower + QLatin1Char(' ') + upper + QLatin1Char(')')};
+    if (const FileTypeRow* row = TypeRow(Of(type).name)) return {Filter(*row)};
+    return {Caption(type) + QStringLiteral(" (*)")};
+}
+
+QStringList FileTypes::AllNameFilters() {
+    QStringList filters;
+    for (const FileTypeRow& type : FileTypeRows()) filters << Filter(type);
+    return filters;
 }
 
 QString FileTypes::DefaultSuffix(FileType type) {

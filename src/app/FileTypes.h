@@ -1,16 +1,16 @@
 #pragma once
 
-// The four file types the choosers and the drop target refer to, with the
-// classic Mac OS type and creator codes the format's files carry, and the
-// name filters of the file choosers built from them.
+// The file types the choosers and the drop target refer to, as the table
+// of formats keeps them (with the classic Mac OS type and creator codes
+// their files carry), and the choosers' name filters built from them.
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 namespace servoloom {
 
@@ -24,7 +24,8 @@ struct FileTypeEntry {
 
 class FileTypes {
 public:
-    static const std::array<FileTypeEntry, 4>& All();
+    // The four types the kinds read, in FileType order.
+    static const std::vector<FileTypeEntry>& All();
     static const FileTypeEntry& Of(FileType type);
     // By name, letter case ignored ("SimRobot" is "simrobot"); nullptr for
     // an unknown name.
@@ -33,6 +34,8 @@ public:
     static QString Caption(FileType type);
     // The chooser filters offering files of `type`.
     static QStringList NameFilters(FileType type);
+    // The chooser filters of every format's files, registered ones too.
+    static QStringList AllNameFilters();
     // The extension a save chooser adds to a name typed without one.
     static QString DefaultSuffix(FileType type);
 };

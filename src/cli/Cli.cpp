@@ -3,7 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/ConversionCommand.h"
 #include "core/BuildInfo.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 
 #include <algorithm>
 #include <iostream>

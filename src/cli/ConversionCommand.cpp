@@ -307,7 +307,7 @@ ParseResult ParseConversion(const std::vector<std::string>& args) {
 int RunConversion(const ConversionRequest& request, const CommandIo& io) {
     const KindRow& row = RowOf(request.kind);
     JobRequest job;
-    job.kind = request.kind;
+    job.row = &row;
     job.options = request.options;
     job.maxInputSize = request.maxInputSize;
     job.outputToMemory = request.output ? *request.output == "-" : row.delivery != OutputDelivery::BesideInput;

@@ -6,7 +6,7 @@
 #include "cli/Commands.h"
 #include "core/ConvOptions.h"
 #include "core/Job.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 
 #include <cstdint>
 #include <optional>

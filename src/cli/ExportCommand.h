@@ -14,7 +14,7 @@
 
 #include "cli/Commands.h"
 #include "motion/Edits.h"
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 #include "motion/Profile.h"
 
 #include <cstdint>

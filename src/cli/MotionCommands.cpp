@@ -6,7 +6,7 @@
 #include "core/Job.h"
 #include "core/PathText.h"
 #include "core/Text.h"
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 #include "motion/MotionReport.h"
 #include "motion/Profile.h"
 

@@ -29,6 +29,4 @@ std::optional<MotorSwitches> MotorPreset(int preset) {
     }
 }
 
-// DefaultPresetFor and DefaultOptionsFor read the kind table (KindTable.cpp).
-
 }  // namespace servoloom

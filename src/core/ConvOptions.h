@@ -39,10 +39,4 @@ struct ConvOptions {
 // Nothing for any other number.
 std::optional<MotorSwitches> MotorPreset(int preset);
 
-// The preset the window shows right after choosing a kind, if any.
-std::optional<int> DefaultPresetFor(ConvType kind);
-
-// The options the window holds right after choosing a kind.
-ConvOptions DefaultOptionsFor(ConvType kind);
-
 }  // namespace servoloom

@@ -102,13 +102,4 @@ inline CollectedConversion ConvertToString(ConvertFunction convert, const Conver
     return {std::move(sink.bytes), std::move(result.diagnostics)};
 }
 
-// The seven conversions, one per kind (defined beside their formats).
-ConversionResult ConvertRoboScriptToProgramSimulator(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
-ConversionResult ConvertProgramSimulatorToRoboScript(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
-ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
-ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
-ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
-ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
-ConversionResult ConvertValuesOnly(const ConversionInput& input, const ConvOptions& options, OutputSink& sink);
-
 }  // namespace servoloom

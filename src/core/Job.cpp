@@ -2,7 +2,7 @@
 
 #include "core/FileIo.h"
 #include "core/FolderListing.h"
-#include "core/KindTable.h"
+#include "core/KindRow.h"
 #include "core/PathText.h"
 #include "core/Text.h"
 
@@ -132,7 +132,7 @@ private:
 class Run {
 public:
     Run(const JobRequest& request, JobObserver* observer, const std::atomic<bool>* cancel)
-        : mRequest(request), mRow(RowOf(request.kind)), mObserver(observer), mCancel(cancel) {}
+        : mRequest(request), mRow(*request.row), mObserver(observer), mCancel(cancel) {}
 
     JobReport Execute() {
         Expand();

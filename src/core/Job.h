@@ -9,6 +9,7 @@
 #include "core/ConvOptions.h"
 #include "core/Conversion.h"
 #include "core/Diagnostic.h"
+#include "core/KindRow.h"
 
 #include <atomic>
 #include <cstdint>
@@ -41,7 +42,9 @@ struct JobInput {
 };
 
 struct JobRequest {
-    ConvType kind = ConvType::RoboScriptToProgramSimulator;
+    // The kind to run: its naming, its folder use and its conversion. Set
+    // it before the run (the table of kinds lives above the job).
+    const KindRow* row = nullptr;
     ConvOptions options;
     std::vector<JobInput> inputs;
     // The one destination of a single input (-o FILE, the save chooser's

@@ -9,7 +9,7 @@
 // the SPEED of the steps as they finally stand.
 
 #include "core/ConvOptions.h"
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 #include "motion/Profile.h"
 
 namespace servoloom {

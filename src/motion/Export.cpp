@@ -2,9 +2,9 @@
 
 #include "core/ShiftJis.h"
 #include "core/Text.h"
-#include "robobasic/RoboBasicProgram.h"
-#include "script/ScriptHeaders.h"
-#include "simrobot/SimRobotTiming.h"
+#include "formats/bas/RoboBasicProgram.h"
+#include "formats/rsf/ScriptHeaders.h"
+#include "formats/srm/SimRobotTiming.h"
 
 #include <cmath>
 
@@ -12,13 +12,9 @@ namespace servoloom {
 
 namespace {
 
-constexpr std::array<ExportFormat, 5> kExportFormats{{
-    {MotionFormat::RoboScript, "rs", "_rs.rsf"},
-    {MotionFormat::ProgramSimulator, "ps", "_ps.rsf"},
-    {MotionFormat::RoboBasicClip, "clip", "_clip.txt"},
-    {MotionFormat::RoboBasicProgram, "bas", ".bas"},
-    {MotionFormat::SimRobot, "srm", ".srm"},
-}};
+
+// ExportMotion writes the five built-in formats, the first rows of the table.
+constexpr std::size_t kWrittenFormats = 5;
 
 constexpr std::array<std::string_view, 4> kKnownExtensions{".rsf", ".srm", ".bas", ".txt"};
 
@@ -109,17 +105,17 @@ std::string ScriptBody(std::string_view clip, bool roboScript, std::string_view 
 
 }  // namespace
 
-std::span<const ExportFormat> ExportFormats() { return kExportFormats; }
+std::span<const ExportFormat> ExportFormats() { return Formats().first(kWrittenFormats); }
 
 const ExportFormat* FindExportFormat(std::string_view word) {
-    for (const ExportFormat& format : kExportFormats) {
+    for (const ExportFormat& format : ExportFormats()) {
         if (format.word == word) return &format;
     }
     return nullptr;
 }
 
 const ExportFormat* ExportFormatOf(MotionFormat format) {
-    for (const ExportFormat& row : kExportFormats) {
+    for (const ExportFormat& row : ExportFormats()) {
         if (row.format == format) return &row;
     }
     return nullptr;

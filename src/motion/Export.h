@@ -13,8 +13,9 @@
 // motors (the conversion kinds do that).
 
 #include "motion/Edits.h"
-#include "motion/Motion.h"
-#include "simrobot/SimRobotMotionClass.h"
+#include "formats/Format.h"
+#include "formats/Motion.h"
+#include "formats/srm/SimRobotMotionClass.h"
 
 #include <array>
 #include <cstdint>
@@ -24,11 +25,9 @@
 
 namespace servoloom {
 
-struct ExportFormat {
-    MotionFormat format;
-    std::string_view word;    // the command line's name: "rs", "ps", "clip", "bas", "srm"
-    std::string_view ending;  // how an output's name ends: "_rs.rsf", "_ps.rsf", "_clip.txt", ".bas", ".srm"
-};
+// A format a motion can be written as: its row in the table of formats
+// (`word` is the command line's name, `ending` how an output's name ends).
+using ExportFormat = FormatRow;
 
 // The five formats a motion can be written as, in that order.
 std::span<const ExportFormat> ExportFormats();

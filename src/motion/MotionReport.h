@@ -3,7 +3,7 @@
 // What the command line's info, check and diff say about motions, as
 // values: the front ends word and lay them out.
 
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 #include "motion/Profile.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "core/PathText.h"
 #include "core/SystemFiles.h"
 #include "core/Text.h"
-#include "motion/MotionStatements.h"
+#include "formats/MotionStatements.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 // may use its full range at a typical hobby servo's speed.
 
 #include "core/Defaults.h"
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include <array>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "core/FileIo.h"
 #include "core/Job.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "core/PathText.h"
 
 #include <system_error>

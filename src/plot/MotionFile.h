@@ -5,7 +5,7 @@
 // the ghost, and the motion read from them. No toolkit, no dialog.
 
 #include "core/ConvOptions.h"
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include <filesystem>
 #include <optional>

@@ -6,7 +6,7 @@
 // any time between two frames. Built once in linear time, so a cursor
 // moves in logarithmic time however long the motion.
 
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include <array>
 #include <cstdint>

@@ -101,7 +101,7 @@ ConvOptions ConversionDrivers::ReadOptions() const {
 
 JobRequest ConversionDrivers::RequestFor(const KindRow& row) const {
     JobRequest request;
-    request.kind = row.kind;
+    request.row = &row;
     // Kinds without options convert as they always do, whatever the panel
     // was last left showing.
     request.options = row.takesOptions ? ReadOptions() : DefaultOptionsFor(row.kind);

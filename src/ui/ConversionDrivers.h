@@ -15,7 +15,7 @@
 
 #include "core/ConvOptions.h"
 #include "core/Job.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "ui/DropItem.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "ui/DropItem.h"
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "core/PathText.h"
 #include "core/Text.h"
 

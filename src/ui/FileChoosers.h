@@ -3,7 +3,7 @@
 // The choosers the drivers ask for their inputs and destinations. The
 // desktop program shows its toolkit's dialogs; tests answer from a script.
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "core/ConvOptions.h"
 #include "core/Defaults.h"
-#include "core/KindTable.h"
 #include "core/Text.h"
+#include "kinds/Kinds.h"
 #include "ui/KindCaptions.h"
 
 #include <QtGlobal>

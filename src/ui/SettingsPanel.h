@@ -8,7 +8,7 @@
 // are held as the program's source texts (Japanese); the binding shows them
 // in the language in force.
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "ui/ControlState.h"
 #include "ui/PanelControl.h"
 

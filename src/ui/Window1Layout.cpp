@@ -1,6 +1,6 @@
 #include "ui/Window1Layout.h"
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "ui/KindCaptions.h"
 
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+#include "kinds/Kinds.h"
 #include "core/ConvOptions.h"
 
 #include <gtest/gtest.h>

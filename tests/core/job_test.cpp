@@ -5,7 +5,7 @@
 #include "core/Job.h"
 
 #include "core/FileIo.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "core/PathText.h"
 
 #include "DiskSnapshot.h"
@@ -58,7 +58,7 @@ std::string Expected(ConvType kind, const std::string& bytes, const fs::path& in
 
 JobRequest Request(ConvType kind, std::vector<fs::path> paths) {
     JobRequest request;
-    request.kind = kind;
+    request.row = &RowOf(kind);
     request.options = DefaultOptionsFor(kind);
     for (fs::path& p : paths) request.inputs.push_back(JobInput::File(std::move(p)));
     return request;
@@ -446,7 +446,7 @@ TEST(Job, ReadsOnlyRegularFilesWithinTheSizeLimit) {
 
     // Bytes in hand obey the same limit.
     JobRequest text;
-    text.kind = ConvType::RoboScriptToProgramSimulator;
+    text.row = &RowOf(ConvType::RoboScriptToProgramSimulator);
     text.inputs.push_back(JobInput::Text(std::string(64, 'x'), "-"));
     text.outputToMemory = true;
     text.maxInputSize = 63;
@@ -558,8 +558,8 @@ TEST(Job, TextInputsGoToTheGivenFileOrIntoTheReport) {
     TempFolder folder;
     const std::string text = "This is roboScript file\nDo not edit this contents !\n'x\n";
     JobRequest request;
-    request.kind = ConvType::RoboScriptToProgramSimulator;
-    request.options = DefaultOptionsFor(request.kind);
+    request.row = &RowOf(ConvType::RoboScriptToProgramSimulator);
+    request.options = DefaultOptionsFor(request.row->kind);
     request.inputs.push_back(JobInput::Text(text, "dropped"));
     request.output = folder.Path() / "chosen.rsf";
     JobReport report = RunJob(request);

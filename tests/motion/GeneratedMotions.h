@@ -4,7 +4,7 @@
 // export, and comparisons of motions frame by frame.
 
 #include "core/FileIo.h"
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "GeneratedMotions.h"
 #include "core/Text.h"
-#include "robobasic/RoboBasicProgram.h"
-#include "script/Rs2PsClass.h"
-#include "simrobot/SimRobotJoints.h"
+#include "formats/bas/RoboBasicProgram.h"
+#include "formats/rsf/Rs2PsClass.h"
+#include "formats/srm/SimRobotJoints.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "GeneratedMotions.h"
 #include "core/FileIo.h"
 #include "core/Text.h"
-#include "simrobot/SimRobotJoints.h"
-#include "simrobot/SimRobotTiming.h"
+#include "formats/srm/SimRobotJoints.h"
+#include "formats/srm/SimRobotTiming.h"
 
 #include <gtest/gtest.h>
 

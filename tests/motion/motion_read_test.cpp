@@ -1,7 +1,7 @@
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include "core/FileIo.h"
-#include "simrobot/SimRobotMotionClass.h"
+#include "formats/srm/SimRobotMotionClass.h"
 
 #include <gtest/gtest.h>
 

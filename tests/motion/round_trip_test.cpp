@@ -3,7 +3,7 @@
 
 #include "core/Conversion.h"
 #include "core/FileIo.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "motion/MotionReport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 // Motions built by hand for the view's tests.
 
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 #include "plot/MotionPlot.h"
 #include "plot/MotionTrack.h"
 

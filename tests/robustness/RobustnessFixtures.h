@@ -5,7 +5,7 @@
 
 #include "TimeBound.h"
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 
 #include <chrono>
 #include <cstdint>

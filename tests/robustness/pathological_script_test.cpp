@@ -2,6 +2,7 @@
 // huge numbers, binary bytes, nothing at all. Each converts (or is refused
 // with its message) within the linear-time bound and without a fault.
 
+#include "kinds/Kinds.h"
 #include "RobustnessFixtures.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,10 @@
 // empty. Each reads and writes within the linear-time bound, without a
 // fault, into a motion the writers can still render.
 
+#include "kinds/Kinds.h"
 #include "RobustnessFixtures.h"
 
-#include "simrobot/SimRobotMotionClass.h"
+#include "formats/srm/SimRobotMotionClass.h"
 
 #include <gtest/gtest.h>
 

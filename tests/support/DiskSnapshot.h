@@ -4,7 +4,7 @@
 // the bytes the kind's conversion gives in memory for the same input.
 
 #include "core/FileIo.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "core/PathText.h"
 
 #include <filesystem>

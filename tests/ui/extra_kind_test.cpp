@@ -6,7 +6,7 @@
 
 #include "UiFakes.h"
 
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "ui/Window1.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // The motion view's words for what the core reports as values.
 
 #include "core/Diagnostic.h"
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ui/motion/MotionView.h"
 
 #include "core/FileIo.h"
-#include "core/KindTable.h"
+#include "kinds/Kinds.h"
 #include "core/PathText.h"
 #include "motion/Export.h"
 #include "ui/QtPaths.h"

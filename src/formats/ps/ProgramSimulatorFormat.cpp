@@ -1,0 +1,14 @@
+// Programming Simulator files: the simulator's script dialect, in the same
+// .rsf files as roboScript (the script document in formats/rsf).
+
+#include "formats/Format.h"
+
+namespace servoloom {
+
+const FormatRow& ProgramSimulatorFormat() {
+    static const FormatRow row{MotionFormat::ProgramSimulator, "ps", "Programming Simulator", "_ps.rsf",
+                               {"roboscript", ".rsf", "text/x-roboscript", "roboScript・プログラミング・シミュレータのファイル", "text-x-script", "", ""}};
+    return row;
+}
+
+}  // namespace servoloom

@@ -1,0 +1,45 @@
+// What the four script kinds share: bytes and options in, Shift_JIS bytes
+// (to the sink) and diagnostics out, through one operation of the script
+// document.
+
+#include "kinds/ScriptKinds.h"
+
+#include "core/ShiftJis.h"
+
+namespace servoloom {
+
+namespace {
+
+Rs2PsClass Document(const ConversionInput& input, const ConvOptions& options) {
+    if (!input.isText) return Rs2PsClass::FromBytes(input.bytes, input.sourceName, options);
+    std::string text(input.bytes);
+    ReplaceRawByteCarriers(text);
+    Rs2PsClass doc = Rs2PsClass::FromText(std::move(text), options);
+    doc.mSourceName = input.sourceName;
+    return doc;
+}
+
+ConversionResult Failed(DiagCode code) {
+    ConversionResult result;
+    result.diagnostics.push_back(MakeDiagnostic(code));
+    return result;
+}
+
+}  // namespace
+
+ConversionResult RunScriptOperation(const ConversionInput& input, const ConvOptions& options, int kind,
+                                    ScriptOperation operation, OutputSink& sink) {
+    Rs2PsClass doc = Document(input, options);
+    if (kind >= 0) {
+        if (const std::optional<DiagCode> wrong = doc.DoCheckType(kind)) return Failed(*wrong);
+    } else if (doc.Kind() == ScriptKind::Unknown) {
+        return Failed(DiagCode::NotScript);
+    }
+    SjisTextWriter writer(sink);
+    (doc.*operation)(input.nameTarget, writer);
+    writer.Flush();
+    if (!writer.Wrote()) return Failed(DiagCode::EmptyText);
+    return {};
+}
+
+}  // namespace servoloom

@@ -1,0 +1,31 @@
+// Kind 0, "rs2ps". roboScript to Programming Simulator: recomputes SPEED and inverts the motors of
+// preset 0.
+
+#include "core/KindRow.h"
+#include "kinds/Kinds.h"
+#include "kinds/ScriptKinds.h"
+
+namespace servoloom {
+
+namespace {
+
+// The settings panel, in the order the window applies it.
+constexpr PanelStates kRoboScriptToSimulatorPanel{
+    Setting::On,  CheckBoxUse::HiddenOn, true, Setting::Off,        Setting::On,  Setting::On,
+    CheckBoxUse::HiddenOn, Setting::Off, MotorTexts::Inversion, Setting::Off, Setting::Off, 0,
+};
+
+}  // namespace
+
+ConversionResult ConvertRoboScriptToProgramSimulator(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
+    return RunScriptOperation(input, options, 0, &Rs2PsClass::DoConvRoboScriptToProgramSimulator, sink);
+}
+
+const KindRow& Rs2PsKind() {
+    static const KindRow row{ConvType::RoboScriptToProgramSimulator, 0, "rs2ps", "RoboScriptToProgramSimulator", FileType::RoboScript,
+     InputSource::File, OutputDelivery::BesideInput, {".rsf", "_QW7.rsf", "Untitled.rsf"}, true, true,
+     kRoboScriptToSimulatorPanel, &ConvertRoboScriptToProgramSimulator};
+    return row;
+}
+
+}  // namespace servoloom

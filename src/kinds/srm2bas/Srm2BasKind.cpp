@@ -1,0 +1,59 @@
+// Kind 5, "srm2bas". A .srm motion to a roboBASIC program beside it.
+
+#include "core/KindRow.h"
+#include "core/Text.h"
+#include "formats/CrLfLineEnds.h"
+#include "formats/bas/RoboBasicProgram.h"
+#include "formats/srm/SimRobotMotionClass.h"
+#include "kinds/Kinds.h"
+#include "kinds/SimRobotKinds.h"
+
+namespace servoloom {
+
+namespace {
+
+// The settings panel, in the order the window applies it.
+constexpr PanelStates kSimRobotToRoboBasicPanel{
+    Setting::Off,      CheckBoxUse::Keep, false, Setting::Off,     Setting::On,   Setting::On,
+    CheckBoxUse::Keep, Setting::Off,      MotorTexts::Keep, Setting::Keep, Setting::Keep, std::nullopt,
+};
+
+}  // namespace
+
+ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const ConvOptions&, OutputSink& sink) {
+    ConversionResult result;
+    const std::string outputName = NameOutput(input, ".srm", ".bas");
+    const bool holdsMotion = HoldsSrmMotion(input, result.diagnostics);
+    // The label comes from the source's name; input without a name takes
+    // the output's.
+    std::string sourceName = input.sourceName;
+    if (sourceName.empty()) sourceName = RemoveFirstNoCase(outputName, ".bas") + ".srm";
+    const std::string label = RemoveFirstNoCase(sourceName, ".srm");
+    if (label.empty()) result.diagnostics.push_back(MakeDiagnostic(DiagCode::NameNotALabel, Severity::Warning));
+    // The program is written as it is made, a frame's statements at a time,
+    // its line ends made CR LF piece by piece: it is never held whole.
+    const RoboBasicProgramFrame frame =
+        MakeRoboBasicProgramFrame(sourceName, kSimRobotDirectionRows, kSimRobotStandardPoseRows, label);
+    SjisTextWriter writer(sink);
+    CrLfLineEnds lineEnds;
+    std::string piece;
+    const auto write = [&](std::string_view text) {
+        piece.clear();
+        lineEnds.Append(text, piece);
+        writer.Append(piece);
+    };
+    write(frame.head);
+    if (holdsMotion) SimRobotMotionClass::WriteSrmClip(input.bytes, write);
+    write(frame.tail);
+    writer.Flush();
+    return result;
+}
+
+const KindRow& Srm2BasKind() {
+    static const KindRow row{ConvType::SimRobotToRoboBasic, 5, "srm2bas", "SimRobotToRoboBasic", FileType::SimRobot, InputSource::File,
+     OutputDelivery::BesideInput, {".srm", ".bas", ""}, false, false, kSimRobotToRoboBasicPanel,
+     &ConvertSimRobotToRoboBasic};
+    return row;
+}
+
+}  // namespace servoloom
