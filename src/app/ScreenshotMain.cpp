@@ -1,7 +1,8 @@
 // Renders the main window once for each conversion kind, the About window
 // and the motion view of examples/walk.rsf with the ghost of kind 0, in
 // every language to PNG files (kind0-ja.png, ..., about-en.png,
-// motion-view-ja.png, motion-view-en.png), so that the windows can be
+// motion-view-ja.png, motion-view-en.png) and the key-frame editing of the
+// view (motion-keys-ja.png, motion-keys-en.png), so that the windows can be
 // looked at without a desktop:
 // servoloom-screenshot DIR. No dialog is opened.
 
@@ -16,10 +17,14 @@
 #include "ui/SvgPictures.h"
 #include "ui/UiFonts.h"
 #include "ui/Window1.h"
+#include "ui/motion/CurveView.h"
+#include "ui/motion/KeyFrameList.h"
+#include "ui/motion/MotionPlot.h"
 #include "ui/motion/MotionView.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -107,6 +112,37 @@ int main(int argc, char* argv[]) {
         view.SetGhostShown(true);
         view.SetTime(45);
         ok = Save(view, folder, QStringLiteral("motion-view-%1.png").arg(info.code)) && ok;
+
+        // Editing key frames: the left arm's channels only, frame 5
+        // selected in the list and its LUpperArm point being dragged up.
+        servoloom::MotionView keys;
+        keys.resize(1240, 720);
+        ok = keys.Open(std::filesystem::path(SERVOLOOM_EXAMPLES_DIR) / "walk.rsf") && ok;
+        servoloom::PlotInput input;
+        input.motion = &keys.Track();
+        for (int c = 0; c < servoloom::kChannelCount; ++c) {
+            const bool shown = c >= 6 && c <= 8;
+            keys.SetChannelVisible(c, shown);
+            input.hidden[static_cast<std::size_t>(c)] = !shown;
+        }
+        keys.SelectFrame(5);
+        keys.Frames()->SelectFrames({5}, 7);
+        keys.show();
+        QApplication::processEvents();
+        servoloom::CurveView* curves = keys.Curves();
+        const QPointF point = servoloom::MotionPlot::PointOf(QRectF(curves->rect()), input, 5, 7);
+        const QPointF to = point + QPointF(0, -30);
+        QMouseEvent press(QEvent::MouseButtonPress, point, curves->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(curves, &press);
+        QMouseEvent move(QEvent::MouseMove, to, curves->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(curves, &move);
+        ok = Save(keys, folder, QStringLiteral("motion-keys-%1.png").arg(info.code)) && ok;
+        QMouseEvent release(QEvent::MouseButtonRelease, to, curves->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(curves, &release);
+        keys.SetUnsavedQuestion([] { return servoloom::MotionView::UnsavedChoice::Discard; });
+        keys.close();
     }
     return ok ? 0 : 1;
 }

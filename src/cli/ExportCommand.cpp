@@ -5,7 +5,9 @@
 #include "core/FileIo.h"
 #include "core/Job.h"
 #include "core/PathText.h"
+#include "core/Text.h"
 #include "motion/Export.h"
+#include "motion/FitLimits.h"
 
 #include <memory>
 #include <ostream>
@@ -85,6 +87,20 @@ std::optional<Profile> LoadProfile(const ExportRequest& request, const CommandIo
     return profile;
 }
 
+// What fitting to the profile changed, on standard error; nothing when the
+// motion already fitted.
+void ReportFit(const CommandIo& io, const JobItem& item, const FitSummary& summary) {
+    if (summary.Changed()) {
+        io.Error(item.input, "fitted to the profile: " + std::to_string(summary.clamped) + " values clamped, " +
+                                 std::to_string(summary.slowed) + " steps slowed, " +
+                                 FormatPlain(summary.addedFrames) + " frames longer");
+    }
+    if (summary.tooFast > 0) {
+        io.Error(item.input, "warning: " + std::to_string(summary.tooFast) +
+                                 " steps stay faster than the servo speed even at SPEED 1");
+    }
+}
+
 // Reads, edits and writes one planned input. True when it was written.
 bool ExportOne(const ExportRequest& request, const Profile& profile, JobItem& item, const CommandIo& io) {
     const std::filesystem::path input = PathFromUtf8(item.input);
@@ -100,7 +116,12 @@ bool ExportOne(const ExportRequest& request, const Profile& profile, JobItem& it
         io.Error(item.input, "not exported: not a roboScript, Programming Simulator, roboBASIC or .srm motion");
         return false;
     }
-    const Motion edited = ApplyEdits(motion, request.edits, profile);
+    Motion edited = ApplyEdits(motion, request.edits, profile);
+    if (request.fitLimits) {
+        FitResult fitted = FitLimits(edited, profile, request.to);
+        ReportFit(io, item, fitted.summary);
+        edited = std::move(fitted.motion);
+    }
     const std::string bytes = ExportMotion(edited, request.to, FileNameText(*item.target));
     if (const auto failure = WriteFailure(WriteFileSafely(*item.target, bytes))) {
         Report(io, item, {*failure});
@@ -181,7 +202,9 @@ CommandRow ExportCommand() {
         command.add_flag("--reverse", request->edits.reverse, "play the motion backwards");
         command.add_option("--time-scale", request->edits.timeScale, "every interval times R (2: half speed)")
             ->check(CLI::Range(kMinTimeScale, kMaxTimeScale));
-        command.add_option("--profile", *profile, "the profile whose mirror table is used");
+        command.add_flag("--fit-limits", request->fitLimits,
+                         "clamp values to the profile's ranges and slow steps to its servo speed");
+        command.add_option("--profile", *profile, "the profile whose mirror table and limits are used");
         command.add_option("INPUT", request->inputs, "motion files");
     };
     row.run = [request, to, profile](const CommandIo& io) {

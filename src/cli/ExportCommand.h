@@ -4,7 +4,7 @@
 // mirrored, reversed or time-scaled on the way.
 //
 //   servoloom-cli export --to rs|ps|clip|bas|srm [--mirror] [--reverse]
-//                        [--time-scale R] [--profile P] INPUT...
+//                        [--time-scale R] [--fit-limits] [--profile P] INPUT...
 //
 // Each output goes beside its input, named by ExportName (walk.rsf ->
 // walk_mirror_reverse_x2.srm). The job's rules hold: every output is
@@ -28,6 +28,9 @@ namespace servoloom::cli {
 struct ExportRequest {
     MotionFormat to = MotionFormat::Unknown;
     MotionEdits edits;
+    // After the edits, values clamped to the profile's ranges and steps
+    // slowed to its servo speed, so that the output passes `check`.
+    bool fitLimits = false;
     std::vector<std::string> inputs;  // files, as given
     // The profile whose mirror table is used; unset: the user's profile
     // in the standard configuration folder when there is one.

@@ -430,4 +430,39 @@ double MotionPlot::TimeAt(const QRectF& area, const PlotInput& input, double x) 
     return std::clamp(t, layout.t0, layout.t1);
 }
 
+QPointF MotionPlot::PointOf(const QRectF& area, const PlotInput& input, std::size_t frame, int channel) {
+    const Layout layout = MakeLayout(area, input);
+    const MotionTrack& track = *input.motion;
+    return QPointF(layout.X(track.Time(frame)), layout.Y(channel / kPerGroup, track.Values(frame)[static_cast<std::size_t>(channel)]));
+}
+
+double MotionPlot::ValueAt(const QRectF& area, const PlotInput& input, int channel, double y) {
+    const Layout layout = MakeLayout(area, input);
+    const std::size_t lane = static_cast<std::size_t>(channel / kPerGroup);
+    const QRectF& r = layout.lanes[lane];
+    return layout.low[lane] + (r.bottom() - y) / r.height() * (layout.high[lane] - layout.low[lane]);
+}
+
+std::optional<MotionPlot::Point> MotionPlot::PointNear(const QRectF& area, const PlotInput& input, QPointF at,
+                                                       double radius) {
+    const Layout layout = MakeLayout(area, input);
+    const MotionTrack& track = *input.motion;
+    std::optional<Point> best;
+    double bestDistance = radius * radius;
+    for (std::size_t i = 0; i < track.FrameCount(); ++i) {
+        const double x = layout.X(track.Time(i));
+        if (std::fabs(x - at.x()) > radius) continue;
+        for (int c = 0; c < kChannelCount; ++c) {
+            if (input.hidden[static_cast<std::size_t>(c)] || !track.Given(i, c)) continue;
+            const double y = layout.Y(c / kPerGroup, track.Values(i)[static_cast<std::size_t>(c)]);
+            const double distance = (x - at.x()) * (x - at.x()) + (y - at.y()) * (y - at.y());
+            if (distance <= bestDistance) {
+                bestDistance = distance;
+                best = Point{i, c};
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace servoloom

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <bitset>
+#include <optional>
 
 class QPainter;
 
@@ -51,6 +52,17 @@ public:
     static QRectF CursorBounds(const QRectF& area, const PlotInput& input, double time);
     // The time under the horizontal position `x`, clamped to the motion.
     static double TimeAt(const QRectF& area, const PlotInput& input, double x);
+    // Where the value of `channel` in frame `frame` is drawn.
+    static QPointF PointOf(const QRectF& area, const PlotInput& input, std::size_t frame, int channel);
+    // The value of `channel` drawn at height `y`.
+    static double ValueAt(const QRectF& area, const PlotInput& input, int channel, double y);
+    // The drawn key-frame value nearest `at`, within `radius` pixels: a
+    // value a frame gives itself on a channel that is shown.
+    struct Point {
+        std::size_t frame = 0;
+        int channel = 0;
+    };
+    static std::optional<Point> PointNear(const QRectF& area, const PlotInput& input, QPointF at, double radius);
 
     static QColor GroupColor(int group);
     static QColor ChannelColor(int channel);

@@ -4,6 +4,8 @@
 #include "CliRunner.h"
 #include "TempFolder.h"
 #include "core/FileIo.h"
+#include "motion/Export.h"
+#include "motion/MotionReport.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +174,51 @@ TEST_F(ExportCommand, TheProfileGivesTheMirrorTable) {
 
     run = Export({"--to", "rs", "--mirror", "--profile", Path("no-profile.txt"), mWalk.string()});
     EXPECT_EQ(run.status, 1);
+}
+
+}  // namespace
+}  // namespace servoloom
+
+namespace servoloom {
+namespace {
+
+// export --fit-limits on every example in every format: what is written
+// passes check with the same profile, and a motion that passes already is
+// written as plain export writes it.
+TEST_F(ExportCommand, FitLimitsWritesMotionsThatPassCheck) {
+    const std::filesystem::path examples = std::filesystem::path(SERVOLOOM_TEST_DATA) / ".." / ".." / "examples";
+    // Ranges that hold the standing pose a program's frame starts from.
+    std::string narrowed = "max_servo_speed = 300\n";
+    const auto standing = StartPose(MotionFormat::RoboBasicClip);
+    for (int c = 0; c < kChannelCount; ++c) {
+        narrowed += "range." + std::to_string(c) + " = " + std::to_string(std::min(standing[c], 100) - 25) + " " +
+                    std::to_string(std::max(standing[c], 100) + 25) + "\n";
+    }
+    const std::filesystem::path tight = mFolder.Write("tight.profile", narrowed);
+    const std::filesystem::path open = mFolder.Write("open.profile", "max_servo_speed = 100000\n");
+    std::vector<Diagnostic> ignored;
+    const Profile tightProfile = ParseProfile(narrowed, ignored);
+
+    for (const char* name : {"walk.rsf", "bow.rsf", "step.srm", "wave_clip.txt"}) {
+        const std::filesystem::path input = mFolder.Write(name, *ReadFileBytes(examples / name));
+        for (const ExportFormat& to : ExportFormats()) {
+            const std::string what = std::string(name) + " as " + std::string(to.word);
+            const std::string output = ExportName(name, MotionEdits{}, to.format);
+            if (output == name) continue;  // step.srm as srm would replace its input
+            CliResult run = Export({"--to", std::string(to.word), "--fit-limits", "--profile", tight.string(), input.string()});
+            ASSERT_EQ(run.status, 0) << what << run.err;
+            const Motion written = ReadMotion(mFolder.Read(output), output);
+            EXPECT_TRUE(CheckMotion(written, tightProfile).Passed()) << what;
+
+            run = Export({"--to", std::string(to.word), "--profile", open.string(), input.string()});
+            ASSERT_EQ(run.status, 0) << what << run.err;
+            const std::string plain = mFolder.Read(output);
+            run = Export({"--to", std::string(to.word), "--fit-limits", "--profile", open.string(), input.string()});
+            ASSERT_EQ(run.status, 0) << what << run.err;
+            EXPECT_EQ(run.err.find("fitted"), std::string::npos) << what << run.err;
+            EXPECT_EQ(mFolder.Read(output), plain) << what;
+        }
+    }
 }
 
 }  // namespace

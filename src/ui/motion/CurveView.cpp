@@ -4,12 +4,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace servoloom {
 
 CurveView::CurveView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CurveCV"));
     setMinimumSize(480, 320);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CurveView::SetInput(const PlotInput& input) {
@@ -65,11 +69,51 @@ void CurveView::resizeEvent(QResizeEvent* event) {
 }
 
 void CurveView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) MoveCursorTo(event->position().x());
+    if (event->button() != Qt::LeftButton) return;
+    mDrag.reset();
+    if (mEditable && mInput.motion != nullptr) {
+        const QRectF area(rect());
+        if (const auto point = MotionPlot::PointNear(area, mInput, event->position(), 6.0)) {
+            const double y = event->position().y();
+            const double value = mInput.motion->Values(point->frame)[static_cast<std::size_t>(point->channel)];
+            const double scale = MotionPlot::ValueAt(area, mInput, point->channel, y) -
+                                 MotionPlot::ValueAt(area, mInput, point->channel, y + 1.0);
+            mDrag = Drag{point->frame, point->channel, value, y, scale};
+            emit CursorMoved(mInput.motion->Time(point->frame));
+            return;
+        }
+    }
+    MoveCursorTo(event->position().x());
 }
 
 void CurveView::mouseMoveEvent(QMouseEvent* event) {
-    if ((event->buttons() & Qt::LeftButton) != 0) MoveCursorTo(event->position().x());
+    if ((event->buttons() & Qt::LeftButton) == 0) return;
+    if (mDrag) {
+        emit PointDragged(mDrag->frame, mDrag->channel, DraggedValue(event->position().y()), false);
+        return;
+    }
+    MoveCursorTo(event->position().x());
+}
+
+void CurveView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !mDrag) return;
+    const Drag drag = *mDrag;
+    mDrag.reset();
+    emit PointDragged(drag.frame, drag.channel, DraggedValue(event->position().y()), true);
+}
+
+double CurveView::DraggedValue(double y) const {
+    // The scale of the press: the lanes rescale as the value moves.
+    return std::round(mDrag->value + (mDrag->y - y) * mDrag->unitsPerPixel);
+}
+
+void CurveView::keyPressEvent(QKeyEvent* event) {
+    if (mInput.motion != nullptr && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        const double step = event->key() == Qt::Key_Left ? -1.0 : 1.0;
+        emit CursorMoved(std::clamp(std::round(mTime) + step, mInput.motion->StartTime(), mInput.motion->EndTime()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CurveView::MoveCursorTo(double x) {

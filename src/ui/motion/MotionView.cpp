@@ -7,11 +7,16 @@
 #include "ui/QtPaths.h"
 #include "ui/motion/CurveView.h"
 #include "ui/motion/FigureView.h"
+#include "ui/motion/KeyFrameList.h"
 #include "ui/motion/MotionMessages.h"
 #include "plot/RobotPose.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -96,12 +101,22 @@ MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
     resize(1240, 720);
 
     mCurves = new CurveView;
+    mCurves->SetEditable(true);
     mFigure = new FigureView;
     mChannels = BuildChannelTree();
+    mFrames = new KeyFrameList;
+
+    // The key frames under the curves they draw, the same frames.
+    auto* curvesAndFrames = new QSplitter(Qt::Vertical);
+    curvesAndFrames->addWidget(mCurves);
+    curvesAndFrames->addWidget(mFrames);
+    curvesAndFrames->setStretchFactor(0, 3);
+    curvesAndFrames->setStretchFactor(1, 2);
+    curvesAndFrames->setSizes({420, 220});
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(mFigure);
-    splitter->addWidget(mCurves);
+    splitter->addWidget(curvesAndFrames);
     splitter->addWidget(mChannels);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
@@ -131,6 +146,8 @@ MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
     connect(&mUndo, &QUndoStack::canUndoChanged, mUndoAction, &QAction::setEnabled);
     connect(&mUndo, &QUndoStack::canRedoChanged, mRedoAction, &QAction::setEnabled);
     connect(&mUndo, &QUndoStack::cleanChanged, this, &MotionView::UpdateTitle);
+    connect(&mUndo, &QUndoStack::undoTextChanged, this, &MotionView::UpdateUndoTexts);
+    connect(&mUndo, &QUndoStack::redoTextChanged, this, &MotionView::UpdateUndoTexts);
     mUndoAction->setEnabled(false);
     mRedoAction->setEnabled(false);
 
@@ -141,6 +158,16 @@ MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
         Pause();
         SetTime(time);
     });
+    connect(mCurves, &CurveView::PointDragged, this, &MotionView::PointDragged);
+    connect(mFrames, &KeyFrameList::FrameChosen, this, [this](std::size_t frame) {
+        if (frame >= mTrack.FrameCount()) return;
+        Pause();
+        SetTime(mTrack.Time(frame));
+    });
+    KeyFrameModel& model = mFrames->Model();
+    connect(&model, &KeyFrameModel::ValueEdited, this, &MotionView::SetFrameValue);
+    connect(&model, &KeyFrameModel::SpeedEdited, this, &MotionView::SetStepSpeedAt);
+    connect(&model, &KeyFrameModel::LengthEdited, this, &MotionView::SetStepLengthAt);
     Retranslate();
 }
 
@@ -149,14 +176,31 @@ MotionView::~MotionView() = default;
 void MotionView::Retranslate() {
     mFileMenu->setTitle(tr("ファイル"));
     mOpenAction->setText(tr("開く..."));
+    mSaveAction->setText(tr("保存"));
     mSaveAsAction->setText(tr("名前を付けて保存..."));
     mCloseAction->setText(tr("閉じる"));
     mEditMenu->setTitle(tr("編集"));
-    mUndoAction->setText(tr("取り消し"));
-    mRedoAction->setText(tr("やり直し"));
+    UpdateUndoTexts();
     mMirrorAction->setText(tr("左右を入れ替える"));
     mReverseAction->setText(tr("逆から再生する"));
     mTimeScaleAction->setText(tr("時間を伸縮する..."));
+    const auto name = [](QAction* action, const QString& text, const QString& tip) {
+        action->setText(text);
+        action->setToolTip(tip);
+    };
+    name(mInsertAction, tr("キーフレームを挿入"), tr("カーソルの位置の姿勢をキーフレームとして挿入します"));
+    name(mDuplicateAction, tr("キーフレームを複製"), tr("選んだキーフレームを、最後に選んだものの後ろへ複製します"));
+    name(mDeleteAction, tr("キーフレームを削除"), tr("選んだキーフレームとそこへのステップを削除します"));
+    name(mEarlierAction, tr("キーフレームを前へ"), tr("選んだ姿勢を一つ前のキーフレームと入れ替えます"));
+    name(mLaterAction, tr("キーフレームを後ろへ"), tr("選んだ姿勢を一つ後ろのキーフレームと入れ替えます"));
+    name(mRaiseAction, tr("値を1上げる"), tr("選んだチャンネルの値を1上げます"));
+    name(mLowerAction, tr("値を1下げる"), tr("選んだチャンネルの値を1下げます"));
+    name(mOffsetAction, tr("値をずらす..."), tr("選んだフレームとチャンネルの値に同じ数を足します"));
+    name(mStepAction, tr("ステップの長さ／SPEED..."), tr("選んだフレームへ動くステップのSPEED、または止まる長さを変えます"));
+    name(mCopyAction, tr("クリップとしてコピー"), tr("選んだキーフレームをroboBASICのクリップとしてクリップボードへコピーします"));
+    name(mPasteAction, tr("クリップを貼り付け"), tr("クリップボードのクリップを、カーソルの位置へキーフレームとして貼り付けます"));
+    name(mFitAction, tr("制限に合わせる"), tr("範囲外の値を範囲に収め、サーボ速度より速いステップを遅くします"));
+    mSaveAction->setToolTip(tr("ファイルの形式のまま上書き保存します"));
     mPlayMenu->setTitle(tr("再生"));
     mPlayAction->setText(tr("再生／一時停止"));
     mNextAction->setText(tr("次のフレーム"));
@@ -170,6 +214,25 @@ void MotionView::Retranslate() {
         mSpeedChoice->setItemText(i, tr("%1倍").arg(mSpeedChoice->itemData(i).toDouble()));
     }
     mGhostCheck->setText(tr("変換結果を重ねる"));
+    mGhostCheck->setAccessibleName(mGhostCheck->text());
+    mCurves->setAccessibleName(tr("曲線"));
+    mCurves->setToolTip(tr("クリックで時刻を選びます。キーフレームの点をドラッグすると値が変わります"));
+    mFigure->setAccessibleName(tr("ロボットの姿勢"));
+    mFigure->setToolTip(tr("カーソルの時刻のロボットの姿勢"));
+    mFrames->setAccessibleName(tr("キーフレーム一覧"));
+    mFrames->setToolTip(tr("キーフレームごとの時刻、ステップと24の値。値をダブルクリックすると変えられます"));
+    mFrames->Retranslate();
+    mChannels->setAccessibleName(tr("チャンネル"));
+    mChannels->setToolTip(tr("表示するチャンネルを選びます"));
+    mSlider->setAccessibleName(tr("時刻"));
+    mSlider->setToolTip(tr("カーソルの時刻"));
+    mSpeedChoice->setAccessibleName(tr("再生速度"));
+    mSpeedChoice->setToolTip(tr("再生速度"));
+    mPlayButton->setAccessibleName(tr("再生／一時停止"));
+    mStepBackButton->setAccessibleName(tr("前のフレーム"));
+    mStepForwardButton->setAccessibleName(tr("次のフレーム"));
+    mWarnings->setAccessibleName(tr("警告"));
+    mWarnings->setToolTip(tr("ファイルを読んだときの警告"));
     mGhostCheck->setToolTip(tr("メインウィンドウで選んだ変換の結果を、ファイルを書かずに元のモーションの上へ破線で重ねます"));
     mChannels->setHeaderLabel(tr("チャンネル"));
     mCurves->SetPlaceholder(tr("モーションファイルをここにドロップするか、「ファイル」の「開く...」で選んでください。"));
@@ -184,7 +247,11 @@ void MotionView::Retranslate() {
 
 void MotionView::UpdateTitle() {
     const bool editable = mFile && !mFile->motion.frames.empty();
-    for (QAction* action : {mSaveAsAction, mMirrorAction, mReverseAction, mTimeScaleAction}) action->setEnabled(editable);
+    for (QAction* action : {mSaveAction, mSaveAsAction, mMirrorAction, mReverseAction, mTimeScaleAction, mInsertAction,
+                            mDuplicateAction, mDeleteAction, mEarlierAction, mLaterAction, mRaiseAction, mLowerAction,
+                            mOffsetAction, mStepAction, mCopyAction, mPasteAction, mFitAction}) {
+        action->setEnabled(editable);
+    }
     if (!mFile) {
         setWindowTitle(tr("モーションビュー"));
         mSummary->setText(mError);
@@ -212,6 +279,7 @@ void MotionView::BuildMenus() {
     };
     mFileMenu = menuBar()->addMenu(QString());
     mOpenAction = item(mFileMenu, "ViewOpen", QKeySequence::Open, &MotionView::ChooseFile);
+    mSaveAction = item(mFileMenu, "ViewSave", QKeySequence::Save, &MotionView::Save);
     mSaveAsAction = item(mFileMenu, "ViewSaveAs", QKeySequence::SaveAs, &MotionView::ChooseSaveTarget);
     mFileMenu->addSeparator();
     mCloseAction = item(mFileMenu, "ViewClose", QKeySequence::Close, &QWidget::close);
@@ -223,11 +291,31 @@ void MotionView::BuildMenus() {
     mMirrorAction = item(mEditMenu, "ViewMirror", QKeySequence(Qt::CTRL | Qt::Key_R), &MotionView::MirrorMotion);
     mReverseAction = item(mEditMenu, "ViewReverse", QKeySequence(), &MotionView::ReverseMotion);
     mTimeScaleAction = item(mEditMenu, "ViewTimeScale", QKeySequence(Qt::CTRL | Qt::Key_T), &MotionView::AskTimeScale);
+    mEditMenu->addSeparator();
+    mInsertAction = item(mEditMenu, "ViewInsertFrame", QKeySequence(Qt::Key_Insert), &MotionView::InsertFrame);
+    mDuplicateAction = item(mEditMenu, "ViewDuplicateFrames", QKeySequence(Qt::CTRL | Qt::Key_D), &MotionView::DuplicateFrames);
+    mDeleteAction = item(mEditMenu, "ViewDeleteFrames", QKeySequence::Delete, &MotionView::DeleteFrames);
+    mEarlierAction = item(mEditMenu, "ViewFramesEarlier", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up),
+                          [this] { MoveSelectedFrames(-1); });
+    mLaterAction = item(mEditMenu, "ViewFramesLater", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down),
+                        [this] { MoveSelectedFrames(+1); });
+    mRaiseAction = item(mEditMenu, "ViewRaiseValue", QKeySequence(Qt::ALT | Qt::Key_Up), [this] { NudgeValue(+1); });
+    mLowerAction = item(mEditMenu, "ViewLowerValue", QKeySequence(Qt::ALT | Qt::Key_Down), [this] { NudgeValue(-1); });
+    mOffsetAction = item(mEditMenu, "ViewOffsetValues", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MotionView::AskOffset);
+    mStepAction = item(mEditMenu, "ViewStepLength", QKeySequence(Qt::CTRL | Qt::Key_E), &MotionView::AskStep);
+    mEditMenu->addSeparator();
+    mCopyAction = item(mEditMenu, "ViewCopyClip", QKeySequence::Copy, &MotionView::CopyFrames);
+    mPasteAction = item(mEditMenu, "ViewPasteClip", QKeySequence::Paste, &MotionView::PasteFrames);
+    mEditMenu->addSeparator();
+    mFitAction = item(mEditMenu, "ViewFitLimits", QKeySequence(Qt::CTRL | Qt::Key_L), &MotionView::FitToLimits);
+    mEditMenu->setToolTipsVisible(true);
 
     mPlayMenu = menuBar()->addMenu(QString());
     mPlayAction = item(mPlayMenu, "ViewPlay", QKeySequence(Qt::Key_Space), [this] { IsPlaying() ? Pause() : Play(); });
-    mNextAction = item(mPlayMenu, "ViewNext", QKeySequence(Qt::Key_Period), &MotionView::StepForward);
-    mPreviousAction = item(mPlayMenu, "ViewPrevious", QKeySequence(Qt::Key_Comma), &MotionView::StepBack);
+    mNextAction = item(mPlayMenu, "ViewNext", QKeySequence(Qt::Key_Period), &MotionView::NextKeyFrame);
+    mNextAction->setShortcuts({QKeySequence(Qt::Key_Period), QKeySequence(Qt::Key_PageDown)});
+    mPreviousAction = item(mPlayMenu, "ViewPrevious", QKeySequence(Qt::Key_Comma), &MotionView::PreviousKeyFrame);
+    mPreviousAction->setShortcuts({QKeySequence(Qt::Key_Comma), QKeySequence(Qt::Key_PageUp)});
     mStartAction = item(mPlayMenu, "ViewStart", QKeySequence(Qt::Key_Home), [this] {
         Pause();
         SetTime(mTrack.StartTime());
@@ -340,6 +428,7 @@ void MotionView::ChooseFile() {
 }
 
 bool MotionView::Open(const std::filesystem::path& path) {
+    if (!MayDiscardEdits()) return false;
     std::vector<Diagnostic> problems;
     std::optional<MotionFile> file = LoadMotionFile(path, problems);
     if (!file) {
@@ -364,6 +453,9 @@ void MotionView::ShowMotion(MotionFile file) {
     mGhost.reset();
     mGhostTrack = MotionTrack();
     mError.clear();
+    mPasteWarnings.clear();
+    mDragBase.reset();
+    mFrames->SetMotion(&mFile->motion);
     UpdateTitle();
     ShowDiagnostics();
     RefreshGhost();
@@ -380,6 +472,7 @@ void MotionView::ShowDiagnostics() {
     }
     if (mFile) {
         for (const Diagnostic& d : mFile->motion.diagnostics) mWarnings->addItem(MotionMessages::Describe(d));
+        for (const Diagnostic& d : mPasteWarnings) mWarnings->addItem(tr("貼り付けたクリップ：%1").arg(MotionMessages::Describe(d)));
     }
     mWarnings->setVisible(mWarnings->count() > 0);
 }
@@ -434,9 +527,11 @@ void MotionView::AskTimeScale() {
 }
 
 void MotionView::ReplaceMotion(const Motion& motion) {
+    mDragBase.reset();
     mFile->motion = motion;
     mTrack = MotionTrack(mFile->motion);
     mCheck = CheckMotion(mFile->motion, mProfile);
+    mFrames->SetMotion(&mFile->motion);
     mGhostRequest.reset();
     RefreshGhost();
     UpdateTitle();
@@ -485,6 +580,12 @@ bool MotionView::SaveAs(const std::filesystem::path& target, MotionFormat format
         return false;
     }
     statusBar()->showMessage(tr("%1に保存しました。").arg(PathToQString(target)), 8000);
+    // Saved in its own format, the file is now the one written.
+    if (format == mFile->motion.format) {
+        mFile->path = target;
+        mUndo.setClean();
+        UpdateTitle();
+    }
     return true;
 }
 
@@ -699,7 +800,282 @@ void MotionView::changeEvent(QEvent* event) {
 
 void MotionView::closeEvent(QCloseEvent* event) {
     Pause();
+    if (!MayDiscardEdits()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
+}
+
+// ---- saving --------------------------------------------------------------------
+
+bool MotionView::Save() {
+    if (!mFile) return false;
+    if (mFile->path.empty() || ExportFormatOf(mFile->motion.format) == nullptr) {
+        ChooseSaveTarget();
+        return !IsModified();
+    }
+    return SaveAs(mFile->path, mFile->motion.format);
+}
+
+bool MotionView::MayDiscardEdits() {
+    if (!IsModified()) return true;
+    UnsavedChoice choice = UnsavedChoice::Cancel;
+    if (mUnsavedQuestion) {
+        choice = mUnsavedQuestion();
+    } else {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, tr("モーションビュー"), tr("%1への変更を保存しますか？").arg(DisplayName()),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        choice = answer == QMessageBox::Save      ? UnsavedChoice::Save
+                 : answer == QMessageBox::Discard ? UnsavedChoice::Discard
+                                                  : UnsavedChoice::Cancel;
+    }
+    switch (choice) {
+    case UnsavedChoice::Save: return Save();
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Cancel: break;
+    }
+    return false;
+}
+
+void MotionView::UpdateUndoTexts() {
+    const QString undo = mUndo.undoText();
+    const QString redo = mUndo.redoText();
+    mUndoAction->setText(undo.isEmpty() ? tr("取り消し") : tr("取り消し：%1").arg(undo));
+    mRedoAction->setText(redo.isEmpty() ? tr("やり直し") : tr("やり直し：%1").arg(redo));
+}
+
+// ---- key-frame edits -----------------------------------------------------------
+
+namespace {
+
+bool SameFrames(const Motion& a, const Motion& b) {
+    if (a.frames.size() != b.frames.size()) return false;
+    for (std::size_t i = 0; i < a.frames.size(); ++i) {
+        const MotionFrame& x = a.frames[i];
+        const MotionFrame& y = b.frames[i];
+        if (x.time != y.time || x.values != y.values || x.line != y.line || x.speed != y.speed) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool MotionView::Editable() const { return mFile && !mFile->motion.frames.empty(); }
+
+void MotionView::ApplyFrameEdit(Motion edited, const QString& text, const FrameSelection& select, int channel) {
+    if (!Editable() || SameFrames(edited, mFile->motion)) return;
+    ApplyEdit(std::move(edited), MotionEdits{}, text);
+    mFrames->SelectFrames(select, channel);
+}
+
+void MotionView::SetFrameValue(std::size_t frame, int channel, double value) {
+    if (!Editable()) return;
+    ApplyFrameEdit(SetValue(mFile->motion, frame, channel, value), tr("値を変える"), {frame}, channel);
+}
+
+void MotionView::NudgeValue(double by) {
+    const int channel = mFrames->CurrentChannel();
+    if (!Editable() || channel < 0) return;
+    const FrameSelection frames = mFrames->SelectedFrames();
+    ApplyFrameEdit(OffsetValues(mFile->motion, frames, {channel}, by), by > 0 ? tr("値を上げる") : tr("値を下げる"),
+                   frames, channel);
+}
+
+bool MotionView::OffsetSelection(double offset) {
+    if (!Editable()) return false;
+    const FrameSelection frames = mFrames->SelectedFrames();
+    const std::vector<int> channels = mFrames->SelectedChannels();
+    if (frames.empty() || channels.empty()) return false;
+    ApplyFrameEdit(OffsetValues(mFile->motion, frames, channels, offset), tr("値を%1ずらす").arg(offset), frames,
+                   mFrames->CurrentChannel());
+    return true;
+}
+
+void MotionView::AskOffset() {
+    bool ok = false;
+    const int offset = QInputDialog::getInt(this, tr("値をずらす"), tr("選んだ値に足す数（マイナスで減らす）："), 0,
+                                            -255, 255, 1, &ok);
+    if (ok && offset != 0) OffsetSelection(offset);
+}
+
+void MotionView::InsertFrame() {
+    if (!Editable()) return;
+    const Motion& motion = mFile->motion;
+    std::size_t at = 0;
+    while (at < motion.frames.size() && motion.frames[at].time <= mTime) ++at;
+    at = std::max<std::size_t>(at, IsStartingPose(motion, 0) ? 1 : 0);
+    ApplyFrameEdit(InsertFrameAt(motion, mTime), tr("キーフレームを挿入"), {at}, mFrames->CurrentChannel());
+}
+
+void MotionView::DuplicateFrames() {
+    if (!Editable()) return;
+    const FrameSelection frames = mFrames->SelectedFrames();
+    if (frames.empty()) return;
+    FrameSelection copies;
+    for (std::size_t k = 0; k < frames.size(); ++k) copies.push_back(frames.back() + 1 + k);
+    ApplyFrameEdit(servoloom::DuplicateFrames(mFile->motion, frames), tr("キーフレームを複製"), copies,
+                   mFrames->CurrentChannel());
+}
+
+void MotionView::DeleteFrames() {
+    if (!Editable()) return;
+    const FrameSelection frames = mFrames->SelectedFrames();
+    if (frames.empty()) return;
+    Motion edited = servoloom::DeleteFrames(mFile->motion, frames);
+    const std::size_t next = std::min(frames.front(), edited.frames.size() - 1);
+    ApplyFrameEdit(std::move(edited), tr("キーフレームを削除"), {next}, mFrames->CurrentChannel());
+}
+
+void MotionView::MoveSelectedFrames(int places) {
+    if (!Editable()) return;
+    const FrameSelection frames = mFrames->SelectedFrames();
+    Motion edited = servoloom::MoveFrames(mFile->motion, frames, places);
+    FrameSelection moved;
+    for (std::size_t i : frames) moved.push_back(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) + places));
+    ApplyFrameEdit(std::move(edited), places < 0 ? tr("キーフレームを前へ") : tr("キーフレームを後ろへ"), moved,
+                   mFrames->CurrentChannel());
+}
+
+void MotionView::SetStepSpeedAt(std::size_t frame, int speed) {
+    if (!Editable()) return;
+    ApplyFrameEdit(SetStepSpeed(mFile->motion, frame, speed), tr("SPEEDを%1にする").arg(speed), {frame},
+                   mFrames->CurrentChannel());
+}
+
+void MotionView::SetStepLengthAt(std::size_t frame, double frames) {
+    if (!Editable()) return;
+    ApplyFrameEdit(SetStepDuration(mFile->motion, frame, frames), tr("ステップの長さを変える"), {frame},
+                   mFrames->CurrentChannel());
+}
+
+void MotionView::AskStep() {
+    if (!Editable()) return;
+    const FrameSelection frames = mFrames->SelectedFrames();
+    if (frames.empty() || frames.front() == 0) return;
+    const std::size_t frame = frames.front();
+    const Motion& motion = mFile->motion;
+    const double interval = motion.frames[frame].time - motion.frames[frame - 1].time;
+    bool ok = false;
+    if (!TimedBySpeed(motion.format)) {
+        const double length = QInputDialog::getDouble(this, tr("ステップの長さ"), tr("長さ（フレーム、1秒は33フレーム）："),
+                                                      interval, 0, 1e6, 0, &ok);
+        if (ok) SetStepLengthAt(frame, length);
+        return;
+    }
+    const int speed = WrittenSpeed(motion, frame);
+    if (speed == 0) {
+        const int ms = QInputDialog::getInt(this, tr("ステップの長さ"), tr("止まる長さ（DELAY、ミリ秒）："),
+                                            static_cast<int>(std::lround(interval * 1000.0 / kFramesPerSecond)), 0,
+                                            3600000, 1, &ok);
+        if (ok) SetStepLengthAt(frame, std::floor(ms * kFramesPerSecond / 1000.0));
+        return;
+    }
+    const int chosen = QInputDialog::getInt(this, tr("ステップの長さ"), tr("SPEED（1～15、大きいほど速い）："), speed, 1, 15, 1, &ok);
+    if (ok) SetStepSpeedAt(frame, chosen);
+}
+
+void MotionView::PointDragged(std::size_t frame, int channel, double value, bool done) {
+    if (!Editable() || frame >= mFile->motion.frames.size()) return;
+    if (!mDragBase) mDragBase = mFile->motion;
+    Motion edited = SetValue(*mDragBase, frame, channel, value);
+    if (!done) {
+        // A preview: the motion is shown as it would be, not yet an edit.
+        mFile->motion = std::move(edited);
+        mTrack = MotionTrack(mFile->motion);
+        mCheck = CheckMotion(mFile->motion, mProfile);
+        mFrames->SetMotion(&mFile->motion);
+        UpdatePlot();
+        UpdatePose();
+        return;
+    }
+    Motion before = std::move(*mDragBase);
+    mDragBase.reset();
+    mFile->motion = before;
+    if (SameFrames(edited, before)) {
+        ReplaceMotion(before);
+        return;
+    }
+    Pause();
+    mUndo.push(new MotionEditCommand(*this, std::move(before), std::move(edited), MotionEdits{}, tr("点をドラッグする")));
+    mFrames->SelectFrames({frame}, channel);
+}
+
+// ---- the clipboard ----------------------------------------------------------------
+
+void MotionView::CopyFrames() {
+    if (!Editable()) return;
+    const FrameSelection frames = mFrames->SelectedFrames();
+    const std::string clip = ClipOfFrames(mFile->motion, frames);
+    if (clip.empty()) return;
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(clip.data(), static_cast<qsizetype>(clip.size())));
+    statusBar()->showMessage(tr("%1個のキーフレームをroboBASICのクリップとしてコピーしました。").arg(frames.size()), 8000);
+}
+
+bool MotionView::PasteFrames() {
+    if (!Editable()) return false;
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const Motion pasted = text.empty() ? Motion{} : ReadMotion(text, "");
+    const std::size_t first = IsStartingPose(pasted, 0) ? 1 : 0;
+    if (pasted.format == MotionFormat::Unknown || pasted.frames.size() <= first) {
+        statusBar()->showMessage(tr("クリップボードにモーションがありません。"), 8000);
+        return false;
+    }
+    mPasteWarnings = pasted.diagnostics;
+    ShowDiagnostics();
+    const Motion& motion = mFile->motion;
+    std::size_t at = 0;
+    while (at < motion.frames.size() && motion.frames[at].time <= mTime) ++at;
+    at = std::max<std::size_t>(at, IsStartingPose(motion, 0) ? 1 : 0);
+    FrameSelection added;
+    for (std::size_t k = first; k < pasted.frames.size(); ++k) added.push_back(at + k - first);
+    ApplyFrameEdit(servoloom::PasteFrames(motion, mTime, pasted), tr("クリップを貼り付け"), added,
+                   mFrames->CurrentChannel());
+    statusBar()->showMessage(tr("%1個のキーフレームを貼り付けました。").arg(added.size()), 8000);
+    return true;
+}
+
+// ---- limits -------------------------------------------------------------------------
+
+FitSummary MotionView::FitToLimits() {
+    if (!Editable()) return {};
+    FitResult fitted = FitLimits(mFile->motion, mProfile);
+    QString message;
+    if (fitted.summary.Changed()) {
+        const FrameSelection keep = mFrames->SelectedFrames();
+        ApplyFrameEdit(std::move(fitted.motion), tr("制限に合わせる"), keep, mFrames->CurrentChannel());
+        message = tr("制限に合わせました：%1個の値を範囲に収め、%2個のステップを遅くしました（%3秒長くなりました）。")
+                      .arg(fitted.summary.clamped)
+                      .arg(fitted.summary.slowed)
+                      .arg(QString::number(fitted.summary.addedFrames / kFramesPerSecond, 'f', 2));
+    } else {
+        message = tr("このモーションはすでに制限の中にあります。");
+    }
+    if (fitted.summary.tooFast > 0) {
+        message += QLatin1Char(' ') + tr("%1個のステップはSPEED 1でもまだ速すぎます。").arg(fitted.summary.tooFast);
+    }
+    statusBar()->showMessage(message, 15000);
+    return fitted.summary;
+}
+
+// ---- key frames and the cursor --------------------------------------------------------
+
+void MotionView::SelectFrame(std::size_t frame) {
+    if (frame >= mTrack.FrameCount()) return;
+    mFrames->SelectFrames({frame}, mFrames->CurrentChannel());
+    Pause();
+    SetTime(mTrack.Time(frame));
+}
+
+void MotionView::NextKeyFrame() {
+    StepForward();
+    if (mTrack.FrameCount() > 0) mFrames->SelectFrames({mTrack.FrameAt(mTime)}, mFrames->CurrentChannel());
+}
+
+void MotionView::PreviousKeyFrame() {
+    StepBack();
+    if (mTrack.FrameCount() > 0) mFrames->SelectFrames({mTrack.FrameAt(mTime)}, mFrames->CurrentChannel());
 }
 
 }  // namespace servoloom

@@ -13,6 +13,8 @@
 #include "plot/MotionTrack.h"
 
 #include "motion/Edits.h"
+#include "motion/FitLimits.h"
+#include "motion/KeyFrameEdits.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -39,6 +41,7 @@ namespace servoloom {
 
 class CurveView;
 class FigureView;
+class KeyFrameList;
 
 class MotionView : public QMainWindow {
     Q_OBJECT
@@ -96,12 +99,54 @@ public:
     // Writes the motion as `format` to `target`; false, with the reason in
     // the window, when it cannot.
     bool SaveAs(const std::filesystem::path& target, MotionFormat format);
+    // Writes the motion back to its file in the file's own format (through
+    // a temporary file renamed over it); a motion without a file, or in no
+    // format that can be written, asks where with "Save as". True when
+    // written; the motion is then unmodified.
+    bool Save();
+    bool IsModified() const { return mFile.has_value() && !mUndo.isClean(); }
+    // What closing or opening another file does with unsaved edits. The
+    // default asks the user; tests answer for them.
+    enum class UnsavedChoice { Save, Discard, Cancel };
+    using UnsavedQuestion = std::function<UnsavedChoice()>;
+    void SetUnsavedQuestion(UnsavedQuestion question) { mUnsavedQuestion = std::move(question); }
+
+    // Key-frame edits, each one step on the undo stack. They work on the
+    // frames and channels selected in the key-frame list and on the cursor.
+    void SetFrameValue(std::size_t frame, int channel, double value);
+    // `by` added to the selected channel of the selected frames.
+    void NudgeValue(double by);
+    // `offset` added to every selected value (frames times channels).
+    bool OffsetSelection(double offset);
+    void InsertFrame();
+    void DuplicateFrames();
+    void DeleteFrames();
+    // One place earlier (-1) or later (+1).
+    void MoveSelectedFrames(int places);
+    void SetStepSpeedAt(std::size_t frame, int speed);
+    void SetStepLengthAt(std::size_t frame, double frames);
+    // The selected frames on the clipboard as a roboBASIC clip.
+    void CopyFrames();
+    // The clip (or any motion text) on the clipboard as frames at the
+    // cursor; its reader's warnings are listed. False when the clipboard
+    // holds no motion.
+    bool PasteFrames();
+    // Clamps values to the profile's ranges and slows the steps faster
+    // than its servo speed, as the file's format will be read back; the
+    // status bar says what changed.
+    FitSummary FitToLimits();
+    // Makes `frame` the selected frame and moves the cursor there.
+    void SelectFrame(std::size_t frame);
+    // To the next or previous key frame, selecting it.
+    void NextKeyFrame();
+    void PreviousKeyFrame();
 
     void SetChannelVisible(int channel, bool visible);
     bool IsChannelVisible(int channel) const { return !mHidden[static_cast<std::size_t>(channel)]; }
 
     FigureView* Figure() const { return mFigure; }
     CurveView* Curves() const { return mCurves; }
+    KeyFrameList* Frames() const { return mFrames; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -121,6 +166,15 @@ private:
     void ChooseSaveTarget();
     void AskTimeScale();
     void ApplyEdit(Motion edited, const MotionEdits& step, const QString& text);
+    // A key-frame edit, then `select` selected in the list.
+    void ApplyFrameEdit(Motion edited, const QString& text, const FrameSelection& select, int channel = -1);
+    void PointDragged(std::size_t frame, int channel, double value, bool done);
+    // Whether unsaved edits may go: saved or given up as the user says.
+    bool MayDiscardEdits();
+    void UpdateUndoTexts();
+    void AskOffset();
+    void AskStep();
+    bool Editable() const;
     void ReplaceMotion(const Motion& motion);
     friend class MotionEditCommand;
     void Tick();
@@ -154,6 +208,7 @@ private:
 
     QMenu* mFileMenu = nullptr;
     QAction* mOpenAction = nullptr;
+    QAction* mSaveAction = nullptr;
     QAction* mSaveAsAction = nullptr;
     QAction* mCloseAction = nullptr;
     QMenu* mEditMenu = nullptr;
@@ -162,6 +217,18 @@ private:
     QAction* mMirrorAction = nullptr;
     QAction* mReverseAction = nullptr;
     QAction* mTimeScaleAction = nullptr;
+    QAction* mInsertAction = nullptr;
+    QAction* mDuplicateAction = nullptr;
+    QAction* mDeleteAction = nullptr;
+    QAction* mEarlierAction = nullptr;
+    QAction* mLaterAction = nullptr;
+    QAction* mRaiseAction = nullptr;
+    QAction* mLowerAction = nullptr;
+    QAction* mOffsetAction = nullptr;
+    QAction* mStepAction = nullptr;
+    QAction* mCopyAction = nullptr;
+    QAction* mPasteAction = nullptr;
+    QAction* mFitAction = nullptr;
     QMenu* mPlayMenu = nullptr;
     QAction* mPlayAction = nullptr;
     QAction* mNextAction = nullptr;
@@ -182,6 +249,10 @@ private:
     QLabel* mGhostLabel = nullptr;
     QListWidget* mWarnings = nullptr;
     QLabel* mSummary = nullptr;
+    KeyFrameList* mFrames = nullptr;
+    std::optional<Motion> mDragBase;  // the motion before the point being dragged
+    std::vector<Diagnostic> mPasteWarnings;
+    UnsavedQuestion mUnsavedQuestion;
 };
 
 }  // namespace servoloom

@@ -257,6 +257,49 @@
     </message>
 </context>
 <context>
+    <name>servoloom::KeyFrameModel</name>
+    <message>
+        <source>開始姿勢</source>
+        <translation>Starting pose</translation>
+    </message>
+    <message>
+        <source>%1フレーム</source>
+        <translation>%1 frames</translation>
+    </message>
+    <message>
+        <source>フレーム %1</source>
+        <translation>Frame %1</translation>
+    </message>
+    <message>
+        <source>この前のフレームからの長さ（フレーム、1秒は33フレーム）</source>
+        <translation>The length from the frame before (frames, 33 a second)</translation>
+    </message>
+    <message>
+        <source>止まっている長さ（ミリ秒）</source>
+        <translation>How long the pose is held (milliseconds)</translation>
+    </message>
+    <message>
+        <source>この動きのSPEED（1～15、大きいほど速い）</source>
+        <translation>The SPEED of this move (1 to 15, higher is faster)</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>フレームの時刻（秒）</source>
+        <translation>The time of the frame (seconds)</translation>
+    </message>
+    <message>
+        <source>このフレームへ動くステップ：SPEEDかDELAY、または長さ</source>
+        <translation>The step to this frame: its SPEED or DELAY, or its length</translation>
+    </message>
+</context>
+<context>
     <name>servoloom::MenuBar1</name>
     <message>
         <source>ファイル</source>
@@ -484,6 +527,250 @@
     <message>
         <source>%1度／秒より速い</source>
         <translation>faster than %1 deg/s</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>キーフレームを挿入</source>
+        <translation>Insert key frame</translation>
+    </message>
+    <message>
+        <source>カーソルの位置の姿勢をキーフレームとして挿入します</source>
+        <translation>Inserts the pose at the cursor as a key frame</translation>
+    </message>
+    <message>
+        <source>キーフレームを複製</source>
+        <translation>Duplicate key frames</translation>
+    </message>
+    <message>
+        <source>選んだキーフレームを、最後に選んだものの後ろへ複製します</source>
+        <translation>Copies the selected key frames after the last of them</translation>
+    </message>
+    <message>
+        <source>キーフレームを削除</source>
+        <translation>Delete key frames</translation>
+    </message>
+    <message>
+        <source>選んだキーフレームとそこへのステップを削除します</source>
+        <translation>Deletes the selected key frames and the steps to them</translation>
+    </message>
+    <message>
+        <source>キーフレームを前へ</source>
+        <translation>Move key frames earlier</translation>
+    </message>
+    <message>
+        <source>選んだ姿勢を一つ前のキーフレームと入れ替えます</source>
+        <translation>Swaps the selected poses with the key frame before</translation>
+    </message>
+    <message>
+        <source>キーフレームを後ろへ</source>
+        <translation>Move key frames later</translation>
+    </message>
+    <message>
+        <source>選んだ姿勢を一つ後ろのキーフレームと入れ替えます</source>
+        <translation>Swaps the selected poses with the key frame after</translation>
+    </message>
+    <message>
+        <source>値を1上げる</source>
+        <translation>Raise value by 1</translation>
+    </message>
+    <message>
+        <source>選んだチャンネルの値を1上げます</source>
+        <translation>Raises the selected channel by 1</translation>
+    </message>
+    <message>
+        <source>値を1下げる</source>
+        <translation>Lower value by 1</translation>
+    </message>
+    <message>
+        <source>選んだチャンネルの値を1下げます</source>
+        <translation>Lowers the selected channel by 1</translation>
+    </message>
+    <message>
+        <source>値をずらす...</source>
+        <translation>Offset values...</translation>
+    </message>
+    <message>
+        <source>選んだフレームとチャンネルの値に同じ数を足します</source>
+        <translation>Adds the same number to every selected frame and channel</translation>
+    </message>
+    <message>
+        <source>ステップの長さ／SPEED...</source>
+        <translation>Step length / SPEED...</translation>
+    </message>
+    <message>
+        <source>選んだフレームへ動くステップのSPEED、または止まる長さを変えます</source>
+        <translation>Changes the SPEED of the step to the selected frame, or how long it holds</translation>
+    </message>
+    <message>
+        <source>クリップとしてコピー</source>
+        <translation>Copy as clip</translation>
+    </message>
+    <message>
+        <source>選んだキーフレームをroboBASICのクリップとしてクリップボードへコピーします</source>
+        <translation>Copies the selected key frames to the clipboard as a roboBASIC clip</translation>
+    </message>
+    <message>
+        <source>クリップを貼り付け</source>
+        <translation>Paste clip</translation>
+    </message>
+    <message>
+        <source>クリップボードのクリップを、カーソルの位置へキーフレームとして貼り付けます</source>
+        <translation>Pastes the clip on the clipboard as key frames at the cursor</translation>
+    </message>
+    <message>
+        <source>制限に合わせる</source>
+        <translation>Fit to limits</translation>
+    </message>
+    <message>
+        <source>範囲外の値を範囲に収め、サーボ速度より速いステップを遅くします</source>
+        <translation>Clamps values to their ranges and slows steps faster than the servo speed</translation>
+    </message>
+    <message>
+        <source>ファイルの形式のまま上書き保存します</source>
+        <translation>Saves over the file in its own format</translation>
+    </message>
+    <message>
+        <source>曲線</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>クリックで時刻を選びます。キーフレームの点をドラッグすると値が変わります</source>
+        <translation>Click to choose a time; drag a key frame point to change its value</translation>
+    </message>
+    <message>
+        <source>ロボットの姿勢</source>
+        <translation>Robot pose</translation>
+    </message>
+    <message>
+        <source>カーソルの時刻のロボットの姿勢</source>
+        <translation>The robot posed at the cursor</translation>
+    </message>
+    <message>
+        <source>キーフレーム一覧</source>
+        <translation>Key frames</translation>
+    </message>
+    <message>
+        <source>キーフレームごとの時刻、ステップと24の値。値をダブルクリックすると変えられます</source>
+        <translation>Each key frame with its time, step and 24 values; double-click a value to change it</translation>
+    </message>
+    <message>
+        <source>表示するチャンネルを選びます</source>
+        <translation>Chooses the channels shown</translation>
+    </message>
+    <message>
+        <source>時刻</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>カーソルの時刻</source>
+        <translation>The time of the cursor</translation>
+    </message>
+    <message>
+        <source>再生速度</source>
+        <translation>Playing speed</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>ファイルを読んだときの警告</source>
+        <translation>Warnings from reading the file</translation>
+    </message>
+    <message>
+        <source>貼り付けたクリップ：%1</source>
+        <translation>Pasted clip: %1</translation>
+    </message>
+    <message>
+        <source>%1への変更を保存しますか？</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>取り消し：%1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>やり直し：%1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>値を変える</source>
+        <translation>Change value</translation>
+    </message>
+    <message>
+        <source>値を上げる</source>
+        <translation>Raise value</translation>
+    </message>
+    <message>
+        <source>値を下げる</source>
+        <translation>Lower value</translation>
+    </message>
+    <message>
+        <source>値を%1ずらす</source>
+        <translation>Offset values by %1</translation>
+    </message>
+    <message>
+        <source>値をずらす</source>
+        <translation>Offset values</translation>
+    </message>
+    <message>
+        <source>選んだ値に足す数（マイナスで減らす）：</source>
+        <translation>Number to add to the selected values (negative to lower):</translation>
+    </message>
+    <message>
+        <source>SPEEDを%1にする</source>
+        <translation>Set SPEED %1</translation>
+    </message>
+    <message>
+        <source>ステップの長さを変える</source>
+        <translation>Change step length</translation>
+    </message>
+    <message>
+        <source>ステップの長さ</source>
+        <translation>Step length</translation>
+    </message>
+    <message>
+        <source>長さ（フレーム、1秒は33フレーム）：</source>
+        <translation>Length (frames, 33 a second):</translation>
+    </message>
+    <message>
+        <source>止まる長さ（DELAY、ミリ秒）：</source>
+        <translation>Hold (DELAY, milliseconds):</translation>
+    </message>
+    <message>
+        <source>SPEED（1～15、大きいほど速い）：</source>
+        <translation>SPEED (1 to 15, higher is faster):</translation>
+    </message>
+    <message>
+        <source>点をドラッグする</source>
+        <translation>Drag point</translation>
+    </message>
+    <message>
+        <source>%1個のキーフレームをroboBASICのクリップとしてコピーしました。</source>
+        <translation>Copied %1 key frames as a roboBASIC clip.</translation>
+    </message>
+    <message>
+        <source>クリップボードにモーションがありません。</source>
+        <translation>The clipboard holds no motion.</translation>
+    </message>
+    <message>
+        <source>%1個のキーフレームを貼り付けました。</source>
+        <translation>Pasted %1 key frames.</translation>
+    </message>
+    <message>
+        <source>制限に合わせました：%1個の値を範囲に収め、%2個のステップを遅くしました（%3秒長くなりました）。</source>
+        <translation>Fitted to the limits: %1 values clamped, %2 steps slowed (%3 s longer).</translation>
+    </message>
+    <message>
+        <source>このモーションはすでに制限の中にあります。</source>
+        <translation>This motion is already within the limits.</translation>
+    </message>
+    <message>
+        <source>%1個のステップはSPEED 1でもまだ速すぎます。</source>
+        <translation>%1 steps are still too fast at SPEED 1.</translation>
     </message>
 </context>
 <context>
