@@ -19,7 +19,7 @@
 #include "ui/Window1.h"
 #include "ui/motion/CurveView.h"
 #include "ui/motion/KeyFrameList.h"
-#include "ui/motion/MotionPlot.h"
+#include "plot/MotionPlot.h"
 #include "ui/motion/MotionView.h"
 
 #include <QApplication>

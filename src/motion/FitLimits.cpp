@@ -3,7 +3,7 @@
 #include "motion/Export.h"
 #include "motion/KeyFrameEdits.h"
 #include "motion/MotionReport.h"
-#include "simrobot/SimRobotTiming.h"
+#include "formats/srm/SimRobotTiming.h"
 
 #include <algorithm>
 #include <cmath>

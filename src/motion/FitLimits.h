@@ -10,7 +10,7 @@
 // format, so that what is written passes `check` with the same profile.
 // A motion whose written form already passes comes back unchanged.
 
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 #include "motion/Profile.h"
 
 #include <cstddef>

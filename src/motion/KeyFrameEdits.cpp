@@ -1,7 +1,7 @@
 #include "motion/KeyFrameEdits.h"
 
 #include "motion/Export.h"
-#include "simrobot/SimRobotTiming.h"
+#include "formats/srm/SimRobotTiming.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 // frame from no line: scripts, clips, programs) is no statement of the
 // file, so no edit changes it, moves it or removes it.
 
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include <array>
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "motion/Export.h"
 #include "motion/KeyFrameEdits.h"
 #include "motion/MotionReport.h"
-#include "simrobot/SimRobotTiming.h"
+#include "formats/srm/SimRobotTiming.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "GeneratedMotions.h"
 #include "motion/Export.h"
-#include "simrobot/SimRobotTiming.h"
+#include "formats/srm/SimRobotTiming.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ui/motion/KeyFrameList.h"
 
-#include "ui/motion/MotionPlot.h"
+#include "plot/MotionPlot.h"
 
 #include <QHeaderView>
 #include <QItemSelection>

@@ -7,7 +7,7 @@
 // makes it an edit it can undo; the list never changes the motion itself.
 
 #include "motion/KeyFrameEdits.h"
-#include "motion/Motion.h"
+#include "formats/Motion.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>

@@ -16,7 +16,7 @@
 #include "ui/motion/CurveView.h"
 #include "ui/motion/FigureView.h"
 #include "ui/motion/KeyFrameList.h"
-#include "ui/motion/MotionPlot.h"
+#include "plot/MotionPlot.h"
 #include "ui/motion/MotionView.h"
 
 #include <QAction>
