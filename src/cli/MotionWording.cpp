@@ -39,6 +39,9 @@ constexpr std::array kMotionTexts{
                "a profile line not understood is ignored"},
     MotionText{DiagCode::ProfileKeyUnknown, "unknown profile key \"{detail}\": it is ignored",
                "an unknown profile key is ignored"},
+    MotionText{DiagCode::ProfileKeyRepeated,
+               "profile key \"{found}\" is given again (first on line {expected}): the later value is used",
+               "a profile key given again: the later value is used"},
 };
 
 void ReplaceAll(std::string& text, std::string_view mark, const std::string& value) {
