@@ -40,6 +40,7 @@ std::string Reason(const Diagnostic& d) {
     case DiagCode::StatementNotPlaced:
     case DiagCode::ProfileLineMalformed:
     case DiagCode::ProfileKeyUnknown:
+    case DiagCode::ProfileKeyRepeated:
         return MotionWarningText(d).value_or("not converted");
     // Those that name the target are worded by Describe.
     case DiagCode::CannotWrite:
@@ -60,6 +61,13 @@ std::string Describe(const Diagnostic& d, const JobItem* item, std::string_view 
     if (d.line > 0) text = "line " + std::to_string(d.line) + ": ";
     if (d.severity == Severity::Warning) text += "warning: ";
     switch (d.code) {
+    case DiagCode::NotRoboScript:
+    case DiagCode::NotProgramSimulator:
+        // A folder entry of the other dialect (an earlier output, say) is
+        // skipped, not failed.
+        if (d.severity == Severity::Warning) return text + "skipped: " + Reason(d);
+        return text + Reason(d);
+
     case DiagCode::CannotWrite:
         return text + "not converted: " + TargetOf(item) + " cannot be written: " + d.detail;
     case DiagCode::TargetIsInput:

@@ -170,7 +170,7 @@ void ConversionDrivers::DoFolderConvert(const std::optional<std::filesystem::pat
         ShowFailure(ReportText::RunFailure(report));
         return;
     }
-    if (report.converted == 0 || report.failed > 0) mMessages.Beep();
+    if (report.converted == 0 || report.failed + report.skipped > 0) mMessages.Beep();
     mMessages.ShowMessage(ReportText::FolderSummary(report));
     mProgress.Hide();
 }

@@ -66,6 +66,7 @@ QString ReportText::Reason(const Diagnostic& d) {
         return tr("プロファイルの行（%1）を読めないので無視しました...").arg(Detail(d));
     case DiagCode::ProfileKeyUnknown:
         return tr("プロファイルの知らない項目「%1」を無視しました...").arg(Detail(d));
+    case DiagCode::ProfileKeyRepeated:  // the window reads the profile without reporting its lines
     case DiagCode::SpeedFromVariable:
     case DiagCode::MoveValueCount:
     case DiagCode::ControlFlowIgnored:
@@ -151,6 +152,8 @@ QString ReportText::Warning(const Diagnostic& d) {
 
 QString ReportText::FolderSummary(const JobReport& report) {
     auto firstError = [](const JobItem& item) -> const Diagnostic* {
+        // A skipped folder entry's note (the other dialect) is its reason here.
+        if (item.skipped && !item.diagnostics.empty()) return &item.diagnostics.front();
         for (const Diagnostic& d : item.diagnostics) {
             if (d.severity == Severity::Error) return &d;
         }
