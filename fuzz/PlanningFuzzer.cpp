@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(!inputs.count(*item.written), "no output is an input");
         fuzz::Require(item.written->parent_path() == folder, "outputs stay beside their inputs");
     }
-    fuzz::Require(report.converted + report.failed == report.items.size(), "every input counted once");
+    fuzz::Require(report.converted + report.failed + report.skipped == report.items.size(), "every input counted once");
     for (const auto& [file, bytes] : inputs) {
         fuzz::Require(ReadFileBytes(file) == bytes, "inputs keep their bytes");
     }

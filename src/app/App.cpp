@@ -87,11 +87,10 @@ namespace {
 // line is left out as the command line's check leaves it out.
 Profile UserProfile() {
     const std::optional<std::filesystem::path> path = DefaultProfilePath();
-    std::error_code error;
-    if (!path || !std::filesystem::is_regular_file(*path, error)) return Profile{};
-    const std::optional<std::string> text = ReadFileBytes(*path);
-    std::vector<Diagnostic> problems;
-    return text ? ParseProfile(*text, problems) : Profile{};
+    if (!path) return Profile{};
+    // Only a regular file of a profile's size is read: a huge file or a
+    // link to a device in its place would keep the window busy.
+    return ReadProfileFile(*path).profile.value_or(Profile{});
 }
 
 }  // namespace

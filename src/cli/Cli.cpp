@@ -3,9 +3,13 @@
 #include "cli/Commands.h"
 #include "cli/ConversionCommand.h"
 #include "core/BuildInfo.h"
+#include "core/Printable.h"
 #include "kinds/Kinds.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 #include <iostream>
 #include <sstream>
 
@@ -30,16 +34,44 @@ std::string KindList() {
     return list;
 }
 
-std::string Usage() {
-    return "usage: servoloom-cli KIND [options] INPUT...\n"
-           "KIND: " + KindList() + "\n"
-           "Try 'servoloom-cli --help' for more information.\n";
+std::string CommandList(const std::vector<CommandRow>& commands) {
+    std::string list;
+    for (std::size_t i = Kinds().size(); i < commands.size(); ++i) {
+        if (!list.empty()) list += " | ";
+        list += commands[i].word;
+    }
+    return list;
 }
+
+std::string Usage(const std::vector<CommandRow>& commands) {
+    return "usage: servoloom-cli KIND [options] INPUT...\n"
+           "       servoloom-cli COMMAND ...\n"
+           "KIND: " + KindList() + "\n"
+           "COMMAND: " + CommandList(commands) + "\n"
+           "Try 'servoloom-cli --help' or 'servoloom-cli COMMAND --help' for more information.\n";
+}
+
+// One example a kind, by its word; a kind added later simply has none.
+struct KindExample {
+    std::string_view word;
+    std::string_view line;
+};
+constexpr KindExample kKindExamples[] = {
+    {"rs2ps", "servoloom-cli rs2ps walk.rsf                 # -> walk_QW7.rsf"},
+    {"ps2rs", "servoloom-cli ps2rs bow.rsf --delay          # -> bow_rs.rsf, WAIT 300 -> DELAY 510"},
+    {"ps2bas", "servoloom-cli ps2bas bow.rsf --move-group g6 # -> bow.bas"},
+    {"clip2srm", "servoloom-cli clip2srm wave_clip.txt -o wave.srm"},
+    {"srm2clip", "servoloom-cli srm2clip step.srm              # the clip on standard output"},
+    {"srm2bas", "servoloom-cli srm2bas step.srm -o -          # the program on standard output"},
+    {"values", "servoloom-cli values walk.rsf --max-speed 30 --no-invert"},
+};
 
 std::string Help(const std::vector<CommandRow>& commands) {
     std::ostringstream s;
-    s << "usage: servoloom-cli KIND [options] INPUT...\n"
-         "\n"
+    s << "usage: servoloom-cli KIND [options] INPUT...\n";
+    for (std::size_t i = Kinds().size(); i < commands.size(); ++i)
+        s << "       servoloom-cli " << commands[i].word << ' ' << commands[i].synopsis << '\n';
+    s << "\n"
          "Converts robot motion scripts. Output is written beside each INPUT (or to\n"
          "-o FILE) in Shift_JIS; the path of every written file is printed as it is\n"
          "written.\n"
@@ -52,7 +84,7 @@ std::string Help(const std::vector<CommandRow>& commands) {
     }
     const std::size_t kinds = Kinds().size();
     if (commands.size() > kinds) {
-        s << "\nOther commands:\n";
+        s << "\nOther commands (servoloom-cli COMMAND --help tells more):\n";
         for (std::size_t i = kinds; i < commands.size(); ++i) {
             std::string word = commands[i].word;
             word.resize(std::max<std::size_t>(word.size(), 12), ' ');
@@ -79,7 +111,14 @@ std::string Help(const std::vector<CommandRow>& commands) {
          "read-only file. Only regular files are read.\n"
          "\n"
          "Exit status: 0 every input converted, 1 some input not (or an output\n"
-         "error), 2 usage error.\n";
+         "error), 2 usage error.\n"
+         "\n"
+         "Examples:\n";
+    for (const KindRow& row : Kinds()) {
+        for (const KindExample& example : kKindExamples) {
+            if (example.word == row.cliWord) s << "  " << example.line << '\n';
+        }
+    }
     return s.str();
 }
 
@@ -93,21 +132,48 @@ void SetUpCommand(CLI::App& app, const CommandRow& row) {
 }
 
 std::string CommandHelp(const CommandRow& row) {
+    if (!row.help.empty()) return row.help;
     CLI::App app;
     SetUpCommand(app, row);
     return app.help() + "\n  --help  this text\n";
 }
 
-// The usage line of CLI11's help, in the program's own form.
 std::string CommandUsage(const CommandRow& row) {
-    const std::string help = CommandHelp(row);
-    std::string usage = "usage: servoloom-cli " + row.word + " [options]\n";
-    const std::size_t at = help.find("Usage: ");
-    if (at != std::string::npos) {
-        const std::size_t end = help.find('\n', at);
-        usage = "usage: " + help.substr(at + 7, end == std::string::npos ? std::string::npos : end - at - 7) + "\n";
+    return "usage: servoloom-cli " + row.word + (row.synopsis.empty() ? " [options]" : " " + row.synopsis) +
+           "\nTry 'servoloom-cli " + row.word + " --help' for more information.\n";
+}
+
+// How many single-byte edits turn `a` into `b`.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
     }
-    return usage + "Try 'servoloom-cli " + row.word + " --help' for more information.\n";
+    return row[b.size()];
+}
+
+// The command `word` was probably meant to be: the nearest by edits (letter
+// case ignored), when it is near enough to be a slip.
+std::optional<std::string> Nearest(const std::string& word, const std::vector<CommandRow>& commands) {
+    std::string lower = word;
+    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    std::optional<std::string> best;
+    std::size_t bestDistance = 3;  // at most two edits
+    for (const CommandRow& row : commands) {
+        const std::size_t distance = EditDistance(lower, row.word);
+        if (distance < bestDistance && distance < row.word.size()) {
+            bestDistance = distance;
+            best = row.word;
+        }
+    }
+    return best;
 }
 
 // Whether "--" after `previous` is that option's value rather than the end
@@ -121,7 +187,7 @@ bool TakesValue(CLI::App& command, const std::string& previous) {
 }  // namespace
 
 void CommandIo::Error(const std::string& subject, const std::string& what) const {
-    err << "servoloom-cli: " << subject << ": " << what << '\n';
+    err << "servoloom-cli: " << Printable(subject) << ": " << Printable(what) << '\n';
 }
 
 std::vector<std::string> ParseCommandArguments(CLI::App& command, const std::vector<std::string>& args) {
@@ -184,7 +250,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
     }
     try {
-        if (args.empty()) throw CLI::ValidationError("missing conversion kind");
+        if (args.empty()) throw CLI::ValidationError("missing conversion kind or command");
         const std::string& word = args.front();
         if (word.size() > 1 && word[0] == '-')
             throw CLI::ValidationError("the conversion kind must come first, before '" + word + "'");
@@ -199,7 +265,11 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 if (kind && row.word == kind->cliWord) command = &row;
             }
         }
-        if (!command) throw CLI::ValidationError("unknown conversion kind '" + word + "'");
+        if (!command) {
+            const std::optional<std::string> meant = Nearest(word, commands);
+            throw CLI::ValidationError("unknown command or conversion kind '" + word + "'" +
+                                       (meant ? " (did you mean '" + *meant + "'?)" : std::string()));
+        }
 
         CLI::App app;
         SetUpCommand(app, *command);
@@ -207,7 +277,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             ParseCommandArguments(app, std::vector<std::string>(args.begin() + 1, args.end()));
         return command->run(CommandIo{rest, in, out, err});
     } catch (const CLI::ParseError& e) {
-        err << "servoloom-cli: " << e.what() << '\n' << (extra ? CommandUsage(*extra) : Usage());
+        err << "servoloom-cli: " << Printable(e.what()) << '\n' << (extra ? CommandUsage(*extra) : Usage(commands));
         return kExitUsage;
     }
 }

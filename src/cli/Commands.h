@@ -11,9 +11,12 @@
 // command's word, binding them to state the row owns
 // (a std::shared_ptr captured by both functions); `run` is called after a
 // successful parse and returns the exit status (kExitOk, kExitSomeFailed).
-// Usage errors are CLI11's: throw CLI::ValidationError from a check or from
-// `run` itself, and the program prints it with the usage and exits 2. Help
-// lists each row's word and summary.
+// Usage errors are CLI11's: throw CLI::ValidationError (with the message
+// alone) from a check or from `run` itself, and the program prints it with
+// the row's usage line and exits 2. Help lists each row's word and summary;
+// `servoloom-cli WORD --help` prints the row's `help`. The bash completion
+// (packaging/servoloom-cli.bash) lists every word and option; a test holds
+// it to this table.
 
 #include <CLI/CLI.hpp>
 
@@ -40,6 +43,13 @@ struct CommandRow {
     std::string summary;  // one line of --help
     std::function<void(CLI::App& command)> setup;
     std::function<int(const CommandIo& io)> run;
+    // What follows the word in the usage line ("FILE... [--json]"), and the
+    // command's own --help: what it does, every option with its meaning and
+    // default, the exit status and an example. Written for people; the
+    // parser's own help is no substitute. Empty for the conversion kinds,
+    // which share the program's --help.
+    std::string synopsis;
+    std::string help;
 };
 
 // Commands besides the conversion kinds, in the order --help lists them.

@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 #include "cli/Messages.h"
 #include "core/PathText.h"
+#include "core/Printable.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
 
@@ -249,7 +250,7 @@ public:
         }
         // Standard output is the job's while it streams into it.
         if (mToStandardOutput || !item.written) return;
-        mIo.out << PathToUtf8(*item.written) << '\n';
+        mIo.out << Printable(PathToUtf8(*item.written)) << '\n';
         mIo.out.flush();
         if (!mIo.out && !mOutputFailed) {
             mOutputFailed = true;

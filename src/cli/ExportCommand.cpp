@@ -2,9 +2,11 @@
 
 #include "cli/Cli.h"
 #include "cli/Messages.h"
+#include "cli/MotionCommands.h"
 #include "core/FileIo.h"
 #include "core/Job.h"
 #include "core/PathText.h"
+#include "core/Printable.h"
 #include "core/Text.h"
 #include "motion/Export.h"
 #include "motion/FitLimits.h"
@@ -63,30 +65,6 @@ void Report(const CommandIo& io, const JobItem& item, const std::vector<Diagnost
     for (const Diagnostic& d : diagnostics) io.Error(item.input, Describe(d, &item, kWord));
 }
 
-// The profile asked for, or the user's own when there is one. Nothing
-// (and a message) when a profile asked for cannot be read.
-std::optional<Profile> LoadProfile(const ExportRequest& request, const CommandIo& io,
-                                   const EnvironmentLookup& getenv) {
-    std::optional<std::filesystem::path> file = request.profile;
-    if (!file) {
-        file = DefaultProfilePath(getenv);
-        std::error_code ec;
-        if (!file || !std::filesystem::exists(*file, ec)) return Profile{};
-    }
-    const ReadResult read = ReadRegularFile(*file, request.maxInputSize);
-    JobItem item;
-    item.input = PathToUtf8(*file);
-    if (const auto failure = ReadFailure(read, request.maxInputSize)) {
-        Report(io, item, {*failure});
-        return std::nullopt;
-    }
-    std::vector<Diagnostic> diagnostics;
-    Profile profile = ParseProfile(read.bytes, diagnostics);
-    for (Diagnostic& d : diagnostics) d.severity = Severity::Warning;  // a bad line is left out
-    Report(io, item, diagnostics);
-    return profile;
-}
-
 // What fitting to the profile changed, on standard error; nothing when the
 // motion already fitted.
 void ReportFit(const CommandIo& io, const JobItem& item, const FitSummary& summary) {
@@ -122,20 +100,29 @@ bool ExportOne(const ExportRequest& request, const Profile& profile, JobItem& it
         ReportFit(io, item, fitted.summary);
         edited = std::move(fitted.motion);
     }
+    if (!item.target) {
+        // Standard output: the bytes are the report. A program names itself
+        // after the file export would have written beside the input.
+        const std::string name = ExportName(PathToUtf8(input.filename()), request.edits, request.to);
+        const std::string bytes = ExportMotion(edited, request.to, FileNameText(PathFromUtf8(name)));
+        io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return true;
+    }
     const std::string bytes = ExportMotion(edited, request.to, FileNameText(*item.target));
     if (const auto failure = WriteFailure(WriteFileSafely(*item.target, bytes))) {
         Report(io, item, {*failure});
         return false;
     }
-    io.out << PathToUtf8(*item.target) << '\n';
+    io.out << Printable(PathToUtf8(*item.target)) << '\n';
     return true;
 }
 
 }  // namespace
 
 int RunExport(const ExportRequest& request, const CommandIo& io, const EnvironmentLookup& getenv) {
-    const std::optional<Profile> profile = LoadProfile(request, io, getenv);
+    const std::optional<Profile> profile = LoadProfile(request.profile, getenv, io.err);
     if (!profile) return kExitSomeFailed;
+    const bool toStandardOutput = request.output && *request.output == "-";
 
     // Every output is named and checked against the inputs and the outputs
     // before it before anything is read or written.
@@ -147,10 +134,15 @@ int RunExport(const ExportRequest& request, const CommandIo& io, const Environme
         JobItem& item = items.emplace_back();
         item.input = given;
         const std::filesystem::path input = PathFromUtf8(given);
-        const std::string name = ExportName(PathToUtf8(input.filename()), request.edits, request.to);
-        item.target = input.parent_path() / PathFromUtf8(name);
-        const std::filesystem::path key = Key(*item.target);
         claimed.emplace_back();
+        if (toStandardOutput) continue;
+        if (request.output) {
+            item.target = PathFromUtf8(*request.output);
+        } else {
+            const std::string name = ExportName(PathToUtf8(input.filename()), request.edits, request.to);
+            item.target = input.parent_path() / PathFromUtf8(name);
+        }
+        const std::filesystem::path key = Key(*item.target);
         bool isInput = false;
         for (std::size_t i = 0; i < inputKeys.size() && !isInput; ++i) {
             isInput = inputKeys[i] == key || SameFile(PathFromUtf8(request.inputs[i]), *item.target);
@@ -185,37 +177,88 @@ int RunExport(const ExportRequest& request, const CommandIo& io, const Environme
     return allWritten ? kExitOk : kExitSomeFailed;
 }
 
+namespace {
+
+std::string ExportHelp() {
+    std::string formats;
+    for (const ExportFormat& format : ExportFormats()) formats += (formats.empty() ? "" : "|") + std::string(format.word);
+    return "usage: servoloom-cli export --to " + formats +
+           " [--mirror] [--reverse] [--time-scale R]\n"
+           "                            [--fit-limits] [--profile P] [-o FILE] INPUT...\n"
+           "\n"
+           "Writes each motion in the format asked, mirrored, reversed or time-scaled on\n"
+           "the way (in that order). The output goes beside its INPUT, named after it:\n"
+           "walk.rsf with --to srm --mirror --time-scale 2 gives walk_mirror_x2.srm.\n"
+           "\n"
+           "  INPUT           a motion file of any format; at least one\n"
+           "  --to FORMAT     required: rs (roboScript, NAME_rs.rsf), ps (Programming\n"
+           "                  Simulator, NAME_ps.rsf), clip (roboBASIC clip,\n"
+           "                  NAME_clip.txt), bas (roboBASIC program, NAME.bas) or srm\n"
+           "                  (SimROBOT, NAME.srm)\n"
+           "  --mirror        swap left and right (by the profile's mirror table, else\n"
+           "                  the format's own) (default off)\n"
+           "  --reverse       play the motion backwards (default off)\n"
+           "  --time-scale R  every interval times R, 0.1 to 10; 2 is half speed\n"
+           "                  (default 1)\n"
+           "  --fit-limits    clamp values to the profile's ranges and slow steps to its\n"
+           "                  servo speed, and say what changed (default off)\n"
+           "  --profile P     the profile whose mirror table and limits are used (default:\n"
+           "                  servoloom/profile.txt in the configuration folder, when\n"
+           "                  there is one)\n"
+           "  -o, --output FILE\n"
+           "                  the destination of a single INPUT instead; - is standard\n"
+           "                  output (default: beside the input)\n"
+           "  --help          this text\n"
+           "\n"
+           "Every output is named before anything is written. An output that is an\n"
+           "input of the run, or already the output of an earlier input, is refused;\n"
+           "only regular files are read and replaced, and a read-only file is not.\n"
+           "Exit status: 0 every INPUT written; 1 some INPUT not (or its profile could\n"
+           "not be read, or standard output could not be written); 2 usage error.\n"
+           "\n"
+           "Example:\n"
+           "  servoloom-cli export --to srm --mirror --reverse --time-scale 2 examples/walk.rsf\n";
+}
+
+}  // namespace
+
 CommandRow ExportCommand() {
     auto request = std::make_shared<ExportRequest>();
     auto to = std::make_shared<std::string>();
     auto profile = std::make_shared<std::string>();
+    auto output = std::make_shared<std::optional<std::string>>();
     CommandRow row;
     row.word = std::string(kWord);
     row.summary = "write motions as rs, ps, clip, bas or srm, mirrored, reversed or time-scaled";
-    row.setup = [request, to, profile](CLI::App& command) {
-        std::vector<std::string> words;
-        for (const ExportFormat& format : ExportFormats()) words.emplace_back(format.word);
-        command.add_option("--to", *to, "the format to write: rs, ps, clip, bas or srm")
-            ->required()
-            ->check(CLI::IsMember(words));
+    row.synopsis = "--to FORMAT [--mirror] [--reverse] [--time-scale R] [--fit-limits] [--profile P] [-o FILE] INPUT...";
+    row.help = ExportHelp();
+    row.setup = [request, to, profile, output](CLI::App& command) {
+        command.add_option("--to", *to, "the format to write: rs, ps, clip, bas or srm");
         command.add_flag("--mirror", request->edits.mirror, "swap left and right");
         command.add_flag("--reverse", request->edits.reverse, "play the motion backwards");
-        command.add_option("--time-scale", request->edits.timeScale, "every interval times R (2: half speed)")
-            ->check(CLI::Range(kMinTimeScale, kMaxTimeScale));
+        command.add_option("--time-scale", request->edits.timeScale, "every interval times R (2: half speed)");
         command.add_flag("--fit-limits", request->fitLimits,
                          "clamp values to the profile's ranges and slow steps to its servo speed");
         command.add_option("--profile", *profile, "the profile whose mirror table and limits are used");
+        command.add_option("-o,--output", *output, "the destination of a single input; - is standard output");
         command.add_option("INPUT", request->inputs, "motion files");
     };
-    row.run = [request, to, profile](const CommandIo& io) {
-        // CLI11's range check lets NaN through.
+    row.run = [request, to, profile, output](const CommandIo& io) {
+        std::string formats;
+        for (const ExportFormat& format : ExportFormats()) formats += (formats.empty() ? "" : ", ") + std::string(format.word);
+        if (to->empty()) throw CLI::ValidationError("export needs --to, one of " + formats);
+        const ExportFormat* format = FindExportFormat(*to);
+        if (!format) throw CLI::ValidationError("--to must be one of " + formats + ", not '" + *to + "'");
+        // NaN fails every comparison, so the range is asked this way round.
         if (!IsValidTimeScale(request->edits.timeScale)) {
-            throw CLI::ValidationError("--time-scale", "R must lie between 0.1 and 10");
+            throw CLI::ValidationError("--time-scale must lie between 0.1 and 10 (2 is half speed)");
         }
-        request->to = FindExportFormat(*to)->format;
+        request->to = format->format;
         if (!profile->empty()) request->profile = PathFromUtf8(*profile);
+        request->output = *output;
         request->inputs.insert(request->inputs.end(), io.rest.begin(), io.rest.end());
-        if (request->inputs.empty()) throw CLI::ValidationError("INPUT", "at least one input file is needed");
+        if (request->inputs.empty()) throw CLI::ValidationError("export needs at least one INPUT");
+        if (request->output && request->inputs.size() > 1) throw CLI::ValidationError("-o takes exactly one INPUT");
         return RunExport(*request, io);
     };
     return row;

@@ -4,10 +4,11 @@
 // mirrored, reversed or time-scaled on the way.
 //
 //   servoloom-cli export --to rs|ps|clip|bas|srm [--mirror] [--reverse]
-//                        [--time-scale R] [--fit-limits] [--profile P] INPUT...
+//                        [--time-scale R] [--fit-limits] [--profile P] [-o FILE] INPUT...
 //
 // Each output goes beside its input, named by ExportName (walk.rsf ->
-// walk_mirror_reverse_x2.srm). The job's rules hold: every output is
+// walk_mirror_reverse_x2.srm), or for one input to -o FILE ("-": standard
+// output). The job's rules hold: every output is
 // planned before anything is written; an output that is an input of the run,
 // or the output of an earlier input, is refused; only regular files are
 // read and replaced, each through a temporary file renamed over it.
@@ -36,6 +37,8 @@ struct ExportRequest {
     // in the standard configuration folder when there is one.
     std::optional<std::filesystem::path> profile;
     std::uint64_t maxInputSize = std::uint64_t{1} << 30;
+    // The one destination of a single input; "-" is standard output.
+    std::optional<std::string> output;
 };
 
 // Exports every input, printing each written file's path on `io.out` and

@@ -9,6 +9,7 @@ std::string Describe(const Diagnostic& d, const JobItem* item, std::string_view 
     DiagnosticPlaces places;
     if (item && item->target) places.target = PathToUtf8(*item->target);
     places.kind = std::string(kindWord);
+    places.skipped = item && item->skipped;
     return DiagnosticEnglish(d, places);
 }
 

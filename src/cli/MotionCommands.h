@@ -6,7 +6,9 @@
 // never change the exit status.
 
 #include "cli/Commands.h"
+#include "motion/Profile.h"
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ struct CheckOptions {
     // place is used when it exists, else the full range and the settings
     // panel's servo speed.
     std::optional<std::string> profile;
+    // Finds the user's profile (std::getenv when empty).
+    EnvironmentLookup environment;
 };
 
 struct DiffOptions {
@@ -34,6 +38,17 @@ struct DiffOptions {
     bool json = false;
 };
 
+// The profile `given`, or without one the user's profile at its default
+// place when anything is there, or the defaults when nothing is. Read by
+// the rules of every input (a regular file, at most kMaxProfileSize bytes);
+// nothing, with the reason on `err`, when it cannot be used. Its lines'
+// warnings go to `err` as "servoloom-cli: FILE:LINE: warning: ...".
+std::optional<Profile> LoadProfile(const std::optional<std::filesystem::path>& given, const EnvironmentLookup& getenv,
+                                   std::ostream& err);
+
+// Names and quoted lines are printed by the one rule of Printable; in JSON,
+// strings are valid UTF-8 (a byte that is not UTF-8 is the text \xHH). A
+// report that cannot be written to `out` is exit status 1.
 // Exit status: 0 every input read, 1 some input could not be read.
 int RunInfoCommand(const MotionInputs& options, std::istream& in, std::ostream& out, std::ostream& err);
 // 0 every motion keeps its limits; 1 some frame breaks one or some input

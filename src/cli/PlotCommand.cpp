@@ -4,6 +4,7 @@
 #include "cli/Messages.h"
 #include "core/FileIo.h"
 #include "core/PathText.h"
+#include "core/Printable.h"
 #include "plot/MotionFile.h"
 #include "plot/PlotPicture.h"
 
@@ -86,11 +87,26 @@ int RunPlot(const PlotArguments& args, const CommandIo& io) {
     plot.texts = {QStringLiteral("%1 s"), QStringLiteral("frame"), QStringLiteral("%1 s  frame %2"),
                   QStringLiteral("outside its range"), QStringLiteral("faster than %1 deg/s")};
     const QByteArray bytes = PlotPicture::Bytes(plot, *format, QSize(args.width, args.height));
-    if (bytes.isEmpty() || !WriteFileAtomic(output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        io.Error(args.output, "cannot write the picture");
+    if (bytes.isEmpty()) {
+        io.Error(args.output, "the picture could not be drawn");
         return kExitSomeFailed;
     }
-    io.out << args.output << '\n';
+    const WriteResult written =
+        WriteFileSafely(output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    switch (written.status) {
+    case WriteStatus::Written: break;
+    case WriteStatus::NotRegularFile:
+        io.Error(args.output, "the picture is not written: this is not a regular file (a link, folder, device or "
+                              "FIFO) and is never replaced");
+        return kExitSomeFailed;
+    case WriteStatus::ReadOnly:
+        io.Error(args.output, "the picture is not written: the file is read-only and is not replaced");
+        return kExitSomeFailed;
+    case WriteStatus::Failed:
+        io.Error(args.output, "the picture cannot be written: " + written.reason);
+        return kExitSomeFailed;
+    }
+    io.out << Printable(args.output) << '\n';
     return kExitOk;
 }
 
@@ -100,7 +116,27 @@ std::vector<CommandRow> PlotCommands() {
     auto args = std::make_shared<PlotArguments>();
     CommandRow row;
     row.word = "plot";
-    row.summary = "draw a motion's curves as an SVG or PNG picture: plot FILE -o OUT.svg|OUT.png";
+    row.summary = "draw a motion's curves as an SVG or PNG picture";
+    row.synopsis = "FILE -o OUT.svg|OUT.png [--width W] [--height H]";
+    row.help =
+        "usage: servoloom-cli plot FILE -o OUT.svg|OUT.png [--width W] [--height H]\n"
+        "\n"
+        "Draws the 24 channels of a motion over time, as the motion view shows them,\n"
+        "into an SVG or PNG picture. Needs no display.\n"
+        "\n"
+        "  FILE               required: a motion file of any format (.rsf, .bas, .srm\n"
+        "                     or a clip)\n"
+        "  -o, --output OUT   required: the picture to write; its name ends in .svg\n"
+        "                     or .png. Replaced only when it is a regular file that\n"
+        "                     may be written, never the input\n"
+        "  --width W          the picture's width in pixels, 200 to 20000 (default 1200)\n"
+        "  --height H         the picture's height in pixels, 200 to 20000 (default 720)\n"
+        "  --help             this text\n"
+        "\n"
+        "Exit status: 0 the picture was written; 1 it was not; 2 usage error.\n"
+        "\n"
+        "Example:\n"
+        "  servoloom-cli plot examples/walk.rsf -o walk.svg --width 1600\n";
     row.setup = [args](CLI::App& command) {
         command.add_option("FILE", args->input, "the motion file (.rsf, .bas, .srm or a clip)")->required();
         command.add_option("-o,--output", args->output, "the picture to write; .svg or .png")->required();

@@ -14,6 +14,7 @@ enum class Severity { Error, Warning };
 
 enum class DiagCode {
     // Script documents.
+    // A folder entry of the other dialect is skipped: the same codes as warnings.
     NotRoboScript,        // kinds 0: the text is no roboScript script
     NotProgramSimulator,  // kinds 1, 2: the text is no Programming Simulator script
     NotScript,            // kind 6: neither dialect
@@ -49,6 +50,7 @@ enum class DiagCode {
     // Profiles.
     ProfileLineMalformed,  // detail: the line's key, or its text when it has none
     ProfileKeyUnknown,     // detail: the key
+    ProfileKeyRepeated,    // detail: "key/line", the key and the line that gave it before
 };
 
 struct Diagnostic {

@@ -89,10 +89,14 @@ constexpr std::array kWordings{
     DiagnosticWording{DiagCode::ProfileKeyUnknown, Severity::Warning,
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "unknown profile key \"{detail}\": it is ignored"),
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "an unknown profile key is ignored")},
+    DiagnosticWording{DiagCode::ProfileKeyRepeated, Severity::Warning,
+                      QT_TRANSLATE_NOOP("servoloom::Diagnostic", "profile key \"{found}\" is given again (first on line {expected}): the later value is used"),
+                      QT_TRANSLATE_NOOP("servoloom::Diagnostic", "a profile key given again: the later value is used")},
 };
 
 constexpr const char* kLineFraming = QT_TRANSLATE_NOOP("servoloom::Diagnostic", "line {line}: {message}");
 constexpr const char* kWarningFraming = QT_TRANSLATE_NOOP("servoloom::Diagnostic", "warning: {message}");
+constexpr const char* kSkippedFraming = QT_TRANSLATE_NOOP("servoloom::Diagnostic", "skipped: {message}");
 
 // The table is in the order of the codes, so a code finds its row by its
 // number; checked once, here.
@@ -103,7 +107,7 @@ constexpr bool InCodeOrder() {
     return true;
 }
 static_assert(InCodeOrder(), "one row per code, in the order of DiagCode");
-static_assert(kWordings.size() == static_cast<std::size_t>(DiagCode::ProfileKeyUnknown) + 1,
+static_assert(kWordings.size() == static_cast<std::size_t>(DiagCode::ProfileKeyRepeated) + 1,
               "every code has its row");
 
 std::string FileNameOf(const std::string& path) {
@@ -131,6 +135,7 @@ const char* WordingFor(const Diagnostic& diagnostic) {
 
 const char* LineFraming() { return kLineFraming; }
 const char* WarningFraming() { return kWarningFraming; }
+const char* SkippedFraming() { return kSkippedFraming; }
 
 std::string FillDiagnosticText(std::string_view wording, const Diagnostic& d, const DiagnosticPlaces& places) {
     // Values may hold braces of their own (a file named "{detail}.rsf"), so
@@ -173,6 +178,7 @@ std::string FillDiagnosticText(std::string_view wording, const Diagnostic& d, co
 std::string DiagnosticEnglish(const Diagnostic& d, const DiagnosticPlaces& places) {
     DiagnosticPlaces framed = places;
     framed.message = FillDiagnosticText(WordingFor(d), d, places);
+    if (places.skipped) framed.message = FillDiagnosticText(kSkippedFraming, d, framed);
     if (d.severity == Severity::Warning) framed.message = FillDiagnosticText(kWarningFraming, d, framed);
     if (d.line > 0) framed.message = FillDiagnosticText(kLineFraming, d, framed);
     return framed.message;

@@ -46,12 +46,15 @@ const char* WordingFor(const Diagnostic& diagnostic);
 const char* LineFraming();
 // How a warning is marked on the command line: "warning: {message}".
 const char* WarningFraming();
+// How a folder entry the run passes over is marked: "skipped: {message}".
+const char* SkippedFraming();
 
 // What a front end knows about the input that the diagnostic does not hold.
 struct DiagnosticPlaces {
     std::string target = "the output";
     std::string kind;
     std::string message;
+    bool skipped = false;  // the input was passed over, not failed
 };
 
 // `wording` (the English above or its translation) with its placeholders

@@ -32,6 +32,8 @@ struct Work {
     std::optional<fs::path> path;     // a file given or listed
     const JobInput* given = nullptr;  // bytes in hand
     bool isLink = false;              // a link as listed (given files are asked)
+    bool fromFolder = false;          // listed from a folder, not named by the user
+    bool skipped = false;             // a folder entry of the other dialect
     std::vector<Diagnostic> diagnostics;
     bool failed = false;
     std::string output;                 // with outputToMemory
@@ -129,6 +131,12 @@ private:
     bool mOpen = false;
 };
 
+// Drops what a probing conversion makes.
+class DiscardSink final : public OutputSink {
+public:
+    void Write(std::string_view) override {}
+};
+
 class Run {
 public:
     Run(const JobRequest& request, JobObserver* observer, const std::atomic<bool>* cancel)
@@ -137,6 +145,7 @@ public:
     JobReport Execute() {
         Expand();
         PlanInputs();
+        Triage();
         if (mObserver) mObserver->Planned(mWork.size());
         Pipeline();
         return std::move(mReport);
@@ -167,12 +176,19 @@ private:
                 mReport.runDiagnostics.push_back({DiagCode::FolderUnreadable, Severity::Error, folder, 0, *listing.error});
                 continue;
             }
-            if (listing.entries.empty()) {
+            const bool onlyFolders = std::all_of(listing.entries.begin(), listing.entries.end(), [](const fs::path& p) {
+                std::error_code isDirectory;
+                return fs::is_directory(p, isDirectory);
+            });
+            if (onlyFolders) {
                 mReport.runDiagnostics.push_back({DiagCode::FolderEmpty, Severity::Warning, folder, 0, {}});
                 continue;
             }
             for (std::size_t e = 0; e < listing.entries.size(); ++e) {
+                // A subfolder is never entered, whatever its name ("x.rsf.dir").
+                if (fs::is_directory(listing.entries[e], ec)) continue;
                 Work& work = mWork.emplace_back();
+                work.fromFolder = true;
                 work.label = PathToUtf8(listing.entries[e]);
                 work.path = std::move(listing.entries[e]);
                 work.isLink = listing.links[e];
@@ -193,6 +209,30 @@ private:
                 if (!ec) mInputKeys.emplace(mKeys.Of(resolved), i);
             }
         }
+    }
+
+    // The folder entries that another input's output would replace are
+    // read now, before anything is written: one of the other dialect is
+    // skipped, and only then may that output replace it. Any other such
+    // entry stays an input the run converts, and is never replaced.
+    void Triage() {
+        mReplaceable.assign(mWork.size(), false);
+        if (mRow.naming.suffix.empty() || mRequest.outputToMemory || mRequest.output) return;
+        for (std::size_t i = 0; i < mWork.size(); ++i) {
+            if (!mWork[i].path || mWork[i].failed) continue;
+            const auto found = mInputKeys.find(mKeys.Of(DerivedTarget(*mWork[i].path, mRow.naming.suffix)));
+            if (found == mInputKeys.end() || found->second == i) continue;
+            Work& entry = mWork[found->second];
+            if (!entry.fromFolder || entry.failed || entry.skipped) continue;
+            Convert(entry, /*probe=*/true);
+            mReplaceable[found->second] = entry.skipped;
+        }
+    }
+
+    static bool IsOtherDialect(const std::vector<Diagnostic>& diagnostics) {
+        return !diagnostics.empty() && std::all_of(diagnostics.begin(), diagnostics.end(), [](const Diagnostic& d) {
+            return d.code == DiagCode::NotRoboScript || d.code == DiagCode::NotProgramSimulator;
+        });
     }
 
     static void Fail(Work& work, DiagCode code, std::string detail) {
@@ -225,8 +265,10 @@ private:
         return "Untitled" + std::string(suffix);
     }
 
-    void Convert(Work& work) {
-        if (work.failed) return;
+    // Converts one input into its output's temporary file. A probe only
+    // learns whether the input is of the kind's dialect: nothing is kept.
+    void Convert(Work& work, bool probe = false) {
+        if (work.failed || work.skipped) return;
         if (Cancelled()) {
             Fail(work, DiagCode::Cancelled, {});
             return;
@@ -266,15 +308,25 @@ private:
                 work.suffix = std::string(suffix);
                 return NameText(work, suffix);
             };
+            DiscardSink discard;
             WorkSink sink(work, mRequest.outputToMemory, mRequest.memorySink, [this, &work] {
                 return TargetFor(work, work.suffix ? *work.suffix : mRow.naming.suffix);
             });
-            ConversionResult result = mRow.convert(input, mRequest.options, sink);
+            ConversionResult result = mRow.convert(input, mRequest.options, probe ? static_cast<OutputSink&>(discard) : sink);
             bytes = std::string();  // the input is not needed any more
             for (Diagnostic& d : result.diagnostics) {
                 if (d.file.empty()) d.file = work.label;
             }
             const bool ok = result.ok();
+            if (!ok && work.fromFolder && IsOtherDialect(result.diagnostics)) {
+                for (Diagnostic& d : result.diagnostics) d.severity = Severity::Warning;
+                work.diagnostics = std::move(result.diagnostics);
+                work.skipped = true;
+                work.output = std::string();
+                work.file.Abandon();
+                return;
+            }
+            if (probe) return;  // converted again in its turn
             work.diagnostics = std::move(result.diagnostics);
             if (!ok) {
                 work.failed = true;
@@ -297,7 +349,7 @@ private:
     // Whether the converted item is to be written.
     bool Plan(std::size_t index) {
         Work& work = mWork[index];
-        if (work.failed) return false;
+        if (work.failed || work.skipped) return false;
         if (Cancelled()) {
             Fail(work, DiagCode::Cancelled, {});
             return false;
@@ -309,7 +361,7 @@ private:
             return false;
         }
         const std::string key = mKeys.Of(*work.target);
-        if (const auto input = mInputKeys.find(key); input != mInputKeys.end()) {
+        if (const auto input = mInputKeys.find(key); input != mInputKeys.end() && !mReplaceable[input->second]) {
             Fail(work, DiagCode::TargetIsInput, mWork[input->second].label);
             return false;
         }
@@ -362,13 +414,14 @@ private:
         item.target = std::move(work.target);
         if (work.written) item.written = item.target;
         item.diagnostics = std::move(work.diagnostics);
-        item.converted = !work.failed;
+        item.converted = !work.failed && !work.skipped;
+        item.skipped = work.skipped;
         if (item.converted && mRequest.outputToMemory) item.output = std::move(work.output);
         work.file = ReplacementFile();  // a file not committed goes now
         for (const Diagnostic& d : item.diagnostics) {
             if (d.code == DiagCode::Cancelled) mReport.cancelled = true;
         }
-        ++(item.converted ? mReport.converted : mReport.failed);
+        ++(item.converted ? mReport.converted : item.skipped ? mReport.skipped : mReport.failed);
         if (mObserver) mObserver->Finished(index, item);
         mReport.items.push_back(std::move(item));
     }
@@ -486,6 +539,9 @@ private:
     PathKeys mKeys;  // used by the calling thread only
     std::unordered_map<std::string, std::size_t> mInputKeys;
     std::unordered_map<std::string, std::size_t> mOutputKeys;
+    // Per input: skipped after it was read in Triage, so an output may
+    // replace it. Written before the pipeline starts, only read after.
+    std::vector<bool> mReplaceable;
 };
 
 }  // namespace

@@ -68,6 +68,10 @@ struct JobItem {
     std::string output;                            // the delivered bytes, with outputToMemory
     std::vector<Diagnostic> diagnostics;           // errors, and warnings of a converted input
     bool converted = false;
+    // A folder entry this run does not convert, which is no failure: a
+    // script of the other dialect (its NotRoboScript / NotProgramSimulator
+    // as a warning), such as this kind's own earlier output.
+    bool skipped = false;
 };
 
 struct JobReport {
@@ -77,6 +81,7 @@ struct JobReport {
     std::vector<Diagnostic> runDiagnostics;
     std::size_t converted = 0;
     std::size_t failed = 0;
+    std::size_t skipped = 0;
     bool cancelled = false;
     bool AllConverted() const { return failed == 0 && !HasError(runDiagnostics) && !cancelled; }
 };
@@ -94,9 +99,12 @@ public:
 // Every decision about an output (its name, whether it would overwrite an
 // input of the run or the output of an earlier input, whether the existing
 // entry may be replaced) is taken from the state the run found: inputs are
-// fixed and folders listed before anything is written, an output never
-// replaces an input, and of two inputs sharing an output the later one is
-// refused. `cancel` stops the run between items; the rest are reported as
+// fixed and folders listed before anything is written, and of two inputs
+// sharing an output the later one is refused. An output never replaces an
+// input that the run converts or has still to read; it may replace a folder
+// entry that the run has read and skips, so that a folder can be converted
+// again: an entry of the other dialect, such as rs2ps's own earlier
+// walk_QW7.rsf. Subfolders are never entered, whatever their names. `cancel` stops the run between items; the rest are reported as
 // Cancelled.
 JobReport RunJob(const JobRequest& request, JobObserver* observer = nullptr,
                  const std::atomic<bool>* cancel = nullptr);

@@ -1,5 +1,6 @@
 #include "motion/Profile.h"
 
+#include "core/FileIo.h"
 #include "core/PathText.h"
 #include "core/SystemFiles.h"
 #include "core/Text.h"
@@ -8,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace servoloom {
 
@@ -29,6 +32,15 @@ std::vector<std::string_view> Words(std::string_view text) {
         if (i > start) words.push_back(text.substr(start, i - start));
     }
     return words;
+}
+
+// At most `limit` bytes of `text`, cut where a UTF-8 character begins,
+// with "..." when anything was left off.
+std::string Excerpt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "...";
 }
 
 bool ReadRange(std::string_view value, ChannelLimit& limit) {
@@ -77,7 +89,17 @@ Profile ParseProfile(std::string_view text, std::vector<Diagnostic>& diagnostics
     Profile profile;
     int line = 0;
     auto complain = [&](DiagCode code, std::string_view detail) {
-        diagnostics.push_back(Diagnostic{code, Severity::Warning, {}, line, std::string(detail)});
+        diagnostics.push_back(Diagnostic{code, Severity::Warning, {}, line, Excerpt(detail, kProfileDetailLimit)});
+    };
+    // Each key read so far, in its one spelling, with the line that gave it.
+    std::map<std::string, int> seen;
+    auto note = [&](std::string key) {
+        const auto [earlier, fresh] = seen.emplace(key, line);
+        if (!fresh) {
+            diagnostics.push_back(Diagnostic{DiagCode::ProfileKeyRepeated, Severity::Warning, {}, line,
+                                             key + "/" + std::to_string(earlier->second)});
+            earlier->second = line;
+        }
     };
     ForEachLine(text, [&](std::string_view raw) {
         ++line;
@@ -94,14 +116,22 @@ Profile ParseProfile(std::string_view text, std::vector<Diagnostic>& diagnostics
         if (EqualsNoCase(key, "max_servo_speed")) {
             const std::optional<double> speed = Number(value);
             ok = speed && *speed > 0.0;
-            if (ok) profile.maxServoSpeed = *speed;
+            if (ok) {
+                note("max_servo_speed");
+                profile.maxServoSpeed = *speed;
+            }
         } else if (key.size() > 6 && EqualsNoCase(key.substr(0, 6), "range.")) {
             const int channel = ChannelOfName(key.substr(6));
             if (channel < 0) {
                 complain(DiagCode::ProfileKeyUnknown, key);
                 return;
             }
-            ok = ReadRange(value, profile.limits[channel]);
+            ChannelLimit limit;
+            ok = ReadRange(value, limit);
+            if (ok) {
+                note("range." + ChannelName(channel));
+                profile.limits[channel] = limit;
+            }
         } else if (key.size() > 7 && EqualsNoCase(key.substr(0, 7), "mirror.")) {
             const int channel = ChannelOfName(key.substr(7));
             if (channel < 0) {
@@ -109,7 +139,12 @@ Profile ParseProfile(std::string_view text, std::vector<Diagnostic>& diagnostics
                 return;
             }
             if (!profile.mirror) profile.mirror = MirrorPairs();
-            ok = ReadMirror(value, (*profile.mirror)[channel]);
+            MirrorRule rule;
+            ok = ReadMirror(value, rule);
+            if (ok) {
+                note("mirror." + ChannelName(channel));
+                (*profile.mirror)[channel] = rule;
+            }
         } else {
             complain(DiagCode::ProfileKeyUnknown, key);
             return;
@@ -117,6 +152,26 @@ Profile ParseProfile(std::string_view text, std::vector<Diagnostic>& diagnostics
         if (!ok) complain(DiagCode::ProfileLineMalformed, key);
     });
     return profile;
+}
+
+ProfileFile ReadProfileFile(const std::filesystem::path& file, std::uint64_t limit) {
+    ProfileFile result;
+    ReadResult read = ReadRegularFile(file, limit);
+    auto fail = [&](DiagCode code, std::string detail) {
+        result.diagnostics.push_back(Diagnostic{code, Severity::Error, PathToUtf8(file), 0, std::move(detail)});
+        return result;
+    };
+    switch (read.status) {
+    case ReadStatus::Read: break;
+    case ReadStatus::Missing: return fail(DiagCode::NoSuchInput, {});
+    case ReadStatus::NotRegularFile: return fail(DiagCode::NotRegularFile, {});
+    case ReadStatus::TooLarge: return fail(DiagCode::InputTooLarge, std::to_string(limit));
+    case ReadStatus::OutOfMemory: return fail(DiagCode::OutOfMemory, {});
+    case ReadStatus::Failed: return fail(DiagCode::CannotRead, read.reason);
+    }
+    result.profile = ParseProfile(read.bytes, result.diagnostics);
+    for (Diagnostic& d : result.diagnostics) d.file = PathToUtf8(file);
+    return result;
 }
 
 std::string FormatProfile(const Profile& profile) {

@@ -218,8 +218,8 @@ void ConversionDrivers::DoFolderConvert(const std::optional<std::filesystem::pat
             ShowFailure(ReportText::RunFailure(report));
         } else {
             // The bar stays at its end under the final message, which is a
-            // failure's when a file was not converted or none was.
-            if (report.converted == 0 || report.failed > 0) {
+            // failure's when a file was not converted (or skipped) or none was.
+            if (report.converted == 0 || report.failed + report.skipped > 0) {
                 mMessages.Beep();
                 mMessages.ShowFailure(ReportText::FolderSummary(report));
             } else {

@@ -72,6 +72,8 @@ QString ReportText::Completion(const std::filesystem::path& written, const std::
 
 QString ReportText::FolderSummary(const JobReport& report) {
     auto firstError = [](const JobItem& item) -> const Diagnostic* {
+        // A skipped folder entry's note (the other dialect) is its reason here.
+        if (item.skipped && !item.diagnostics.empty()) return &item.diagnostics.front();
         for (const Diagnostic& d : item.diagnostics) {
             if (d.severity == Severity::Error) return &d;
         }

@@ -74,12 +74,11 @@ TEST(Cli, FolderRunConvertsMatchingEntriesInByteOrder) {
     std::filesystem::create_directory(folder.Path() / "sub.rsf");
     folder.Write("sub.rsf/inner.rsf", kRoboScript);
     const CliResult r = RunCliWith({"rs2ps", folder.Path().string()});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 0);  // the other dialect is skipped, a subfolder passed over
     // Printed as the program joins them: with the platform's separator.
     auto in = [&](const char* name) { return servoloom::PathToUtf8(folder.Path() / name); };
     EXPECT_EQ(r.out, in("a_QW7.rsf") + "\n" + in("b_QW7.rsf") + "\n" + in("c.bak_QW7.rsf") + "\n");
-    EXPECT_NE(r.err.find(in("d_sim.rsf") + ": not a roboScript script"), std::string::npos);
-    EXPECT_NE(r.err.find(in("sub.rsf") + ": not a regular file"), std::string::npos);
+    EXPECT_EQ(r.err, "servoloom-cli: " + in("d_sim.rsf") + ": warning: skipped: not a roboScript script\n");
     EXPECT_FALSE(folder.Exists("sub.rsf/inner_QW7.rsf"));
     EXPECT_FALSE(folder.Exists("notes_QW7.rsf"));
 

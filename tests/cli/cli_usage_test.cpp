@@ -1,3 +1,4 @@
+#include "cli/Commands.h"
 #include "cli/ConversionCommand.h"
 
 #include "CliRunner.h"
@@ -22,11 +23,14 @@ TEST(CliUsage, ErrorsExitTwoSayWhyAndConvertNothing) {
     const std::string other = folder.Write("b.rsf", "x").string();
     const std::string dir = folder.Path().string();
     const std::vector<UsageCase> cases = {
-        {{}, "missing conversion kind"},
-        {{script}, "unknown conversion kind"},  // no kind: the file name is no kind
-        {{"rs2px", script}, "unknown conversion kind 'rs2px'"},
-        {{"7", script}, "unknown conversion kind '7'"},
-        {{"RS2PS", script}, "unknown conversion kind"},
+        {{}, "missing conversion kind or command"},
+        {{script}, "unknown command or conversion kind"},  // no kind: the file name is no kind
+        {{"rs2px", script}, "unknown command or conversion kind 'rs2px' (did you mean 'rs2ps'?)"},
+        {{"7", script}, "unknown command or conversion kind '7'\n"},
+        {{"RS2PS", script}, "unknown command or conversion kind 'RS2PS' (did you mean 'rs2ps'?)"},
+        {{"infoo", script}, "unknown command or conversion kind 'infoo' (did you mean 'info'?)"},
+        {{"exprt", script}, "unknown command or conversion kind 'exprt' (did you mean 'export'?)"},
+        {{"walk.rsf"}, "unknown command or conversion kind 'walk.rsf'\n"},  // nothing near enough
         {{"rs2ps"}, "no input given"},
         {{"rs2ps", "--bogus", script}, "--bogus"},
         {{"rs2ps", script, "-o"}, "--output"},                 // missing value
@@ -72,6 +76,7 @@ TEST(CliUsage, ErrorsExitTwoSayWhyAndConvertNothing) {
         EXPECT_EQ(r.err.rfind("servoloom-cli: ", 0), 0u) << joined;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << joined << "\n" << r.err;
         EXPECT_NE(r.err.find("usage: servoloom-cli KIND"), std::string::npos) << joined;
+        EXPECT_NE(r.err.find("COMMAND: info | check | diff | export"), std::string::npos) << joined << r.err;
         EXPECT_TRUE(r.out.empty()) << joined;
     }
     EXPECT_EQ(folder.EntryCount(), entriesBefore);
@@ -129,6 +134,38 @@ TEST(CliUsage, OptionsAnywhereAfterTheKindAndTheLastOneWins) {
     EXPECT_EQ(Parse({"rs2ps", "-o", "=x", "x"}).output, "=x");
     EXPECT_EQ(Parse({"1", "x"}).kind, ConvType::ProgramSimulatorToRoboScript);
     EXPECT_EQ(Parse({"values", "x"}).kind, ConvType::ValuesOnly);
+}
+
+// Each command's help is written for people: its synopsis first, every
+// option with its default, the exit status and an example; never the
+// parser's own notation.
+TEST(CliUsage, EveryCommandHasAHelpWrittenForPeople) {
+    for (const cli::CommandRow& row : cli::ExtraCommands()) {
+        const CliResult help = RunCliWith({row.word, "--help"});
+        EXPECT_EQ(help.status, 0) << row.word;
+        EXPECT_EQ(help.out.rfind("usage: servoloom-cli " + row.word + " " + row.synopsis.substr(0, 5), 0), 0u)
+            << help.out;
+        for (const std::string& part : {std::string("Exit status:"), std::string("default"),
+                                        std::string("Example:\n"), "  servoloom-cli " + row.word + " "}) {
+            EXPECT_NE(help.out.find(part), std::string::npos) << row.word << ": " << part;
+        }
+        // CLI11's own notation: "FLOAT:FLOAT in [0.1 - 10]", "TEXT", "OPTIONS".
+        for (const char* raw : {"FLOAT", "TEXT", "INT", "[Option Group", "Usage:", "REQUIRED"}) {
+            EXPECT_EQ(help.out.find(raw), std::string::npos) << row.word << ": " << raw;
+        }
+        const CliResult usage = RunCliWith({row.word});
+        EXPECT_EQ(usage.status, 2) << row.word;
+        EXPECT_NE(usage.err.find("usage: servoloom-cli " + row.word + " " + row.synopsis + "\n"), std::string::npos)
+            << usage.err;
+        // "FILE: info needs..." named the option the message is about, not a file.
+        EXPECT_EQ(usage.err.find(": FILE:"), std::string::npos) << usage.err;
+    }
+    const CliResult help = RunCliWith({"--help"});
+    for (const cli::CommandRow& row : cli::ExtraCommands()) {
+        EXPECT_NE(help.out.find("       servoloom-cli " + row.word + " " + row.synopsis + "\n"), std::string::npos)
+            << row.word;
+    }
+    EXPECT_NE(help.out.find("Examples:\n  servoloom-cli rs2ps walk.rsf"), std::string::npos) << help.out;
 }
 
 std::string ManualPage() {

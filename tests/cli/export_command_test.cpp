@@ -176,6 +176,40 @@ TEST_F(ExportCommand, TheProfileGivesTheMirrorTable) {
     EXPECT_EQ(run.status, 1);
 }
 
+// -o FILE: one input, its output where the user says, by the same rules as
+// the conversions' -o; "-" is standard output.
+TEST_F(ExportCommand, OutputGoesWhereDashOSays) {
+    const CliResult named = Export({"--to", "srm", "-o", Path("mine.srm"), mWalk.string()});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, Path("mine.srm") + "\n");
+    const CliResult beside = Export({"--to", "srm", mWalk.string()});
+    ASSERT_EQ(beside.status, 0) << beside.err;
+    EXPECT_EQ(ReadFileBytes(Path("mine.srm")), ReadFileBytes(Path("walk.srm")));
+
+    const CliResult piped = Export({"--to", "srm", "--output=-", mWalk.string()});
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, *ReadFileBytes(Path("walk.srm")));
+
+    struct Refused {
+        std::vector<std::string> args;
+        int status;
+        std::string says;
+    };
+    const std::string other = mFolder.Write("other.rsf", ExportFixture("walk.rsf")).string();
+    const Refused refused[] = {
+        {{"--to", "srm", "-o", Path("two.srm"), mWalk.string(), other}, 2, "-o takes exactly one INPUT"},
+        {{"--to", "rs", "-o", mWalk.string(), mWalk.string()}, 1, "is an input of this run"},
+        {{"--to", "srm", "-o", mFolder.Path().string(), mWalk.string()}, 1, "is not a regular file"},
+    };
+    for (const Refused& r : refused) {
+        const CliResult run = Export(r.args);
+        EXPECT_EQ(run.status, r.status) << r.says << run.err;
+        EXPECT_NE(run.err.find(r.says), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("two.srm")));
+    EXPECT_EQ(ReadFileBytes(mWalk), ExportFixture("walk.rsf"));
+}
+
 }  // namespace
 }  // namespace servoloom
 

@@ -2,14 +2,21 @@
 #include "cli/MotionCommands.h"
 
 #include "CliRunner.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace servoloom::cli {
 namespace {
@@ -147,6 +154,176 @@ TEST(MotionCommands, EveryExampleWorksWithInfoCheckAndDiff) {
         const Outcome diff = RunWith(RunDiffCommand, DiffOptions{file, file, 0, false});
         EXPECT_EQ(diff.status, 0) << file << diff.out;
     }
+}
+
+// A stream that refuses every byte, as a full disk or a closed pipe does.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(MotionCommands, AReportThatCannotBeWrittenIsAFailure) {
+    const std::string reach = Data("reach.rsf");
+    const std::vector<std::vector<std::string>> runs = {
+        {"info", reach}, {"info", reach, "--json"}, {"check", reach, "--profile", Data("fast.profile")},
+        {"check", reach, "--profile", Data("fast.profile"), "--json"}, {"diff", reach, reach},
+        {"diff", reach, reach, "--json"},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        FailingBuffer buffer;
+        std::ostream out(&buffer);
+        std::istringstream in;
+        std::ostringstream err;
+        EXPECT_EQ(RunCli(args, in, out, err), 1) << args[0];
+        EXPECT_EQ(err.str(), "servoloom-cli: standard output: cannot be written\n") << args[0];
+    }
+}
+
+std::string Plain(const std::string& text) {
+    std::string shown;
+    for (const char c : text) shown += (c < 0x20 && c >= 0) ? '?' : c;
+    return shown;
+}
+
+// Whether `text` is UTF-8 throughout, without a raw control character
+// other than the line ends between entries.
+bool CleanUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7F) return false;
+        std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+#ifndef _WIN32  // names with any byte but "/" are POSIX
+TEST(MotionCommands, NamesOfAnyBytesGiveCleanTextAndValidJson) {
+    TempFolder folder;
+    const std::string clip = "MOVE G24,100,76,145,93,100,100,100,30,80,100,100,100,100,30,80,100,100,100,100,76,145,93,"
+                             "100,100\n";
+    const std::string title = folder.Write("a\x1B]0;owned\x07.txt", clip).string();
+    const std::string lines = folder.Write("b\r\nservoloom-cli: fake.txt", clip).string();
+    const std::string sjis = folder.Write("\x95\xE0.txt", clip).string();
+    const std::string wrong = folder.Write("c\x1B[31m.txt", "MOVE G6A,1,\x1B[2J\nSPEED \x1B]0;x\x07\n").string();
+
+    const CliResult text = RunCliWith({"info", title, lines, sjis, wrong});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_TRUE(Has(text.out, "a\\x1B]0;owned\\x07.txt: roboBASIC clip, 2 frames")) << Plain(text.out);
+    EXPECT_TRUE(Has(text.out, "b\\x0D\\x0Aservoloom-cli: fake.txt: roboBASIC clip")) << Plain(text.out);
+    EXPECT_TRUE(Has(text.out, "\x95\xE0.txt: roboBASIC clip")) << Plain(text.out);
+    EXPECT_TRUE(Has(text.err, "c\\x1B[31m.txt:2: warning: SPEED given by a variable (\\x1B]0;x\\x07)"))
+        << Plain(text.err);
+    EXPECT_EQ(text.out.find('\x1B'), std::string::npos) << Plain(text.out);
+    EXPECT_EQ(text.err.find('\x1B'), std::string::npos) << Plain(text.err);
+
+    const CliResult json = RunCliWith({"info", "--json", title, lines, sjis, wrong});
+    EXPECT_TRUE(CleanUtf8(json.out)) << Plain(json.out);
+    EXPECT_TRUE(Has(json.out, "\"file\":\"" + folder.Path().string() + "/a\\u001b]0;owned\\u0007.txt\"")) << json.out;
+    EXPECT_TRUE(Has(json.out, "/b\\r\\nservoloom-cli: fake.txt\"")) << json.out;
+    EXPECT_TRUE(Has(json.out, "/\\\\x95\\\\xE0.txt\"")) << json.out;  // the text \x95\xE0, its backslashes escaped
+}
+#endif
+
+TEST(MotionCommands, JsonReportsTheInputsThatCannotBeRead) {
+    const std::string none = Data("none.rsf");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info", "--json", Data("reach.rsf"), none},
+          {"check", "--json", "--profile", Data("fast.profile"), Data("reach.rsf"), none}}) {
+        const CliResult run = RunCliWith(args);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_TRUE(Has(run.out, "\"file\":\"" + Data("reach.rsf") + "\"")) << run.out;
+        EXPECT_TRUE(Has(run.out, ",\n{\"file\":\"" + none + "\",\"error\":\"no such file\",\"warnings\":[]}]\n"))
+            << run.out;
+        EXPECT_TRUE(Has(run.err, none + ": no such file")) << run.err;
+    }
+    const CliResult empty = RunCliWith({"info", "--json", "-"}, "");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.out, "[{\"file\":\"-\",\"error\":\"the file is empty\",\"warnings\":[{\"line\":0,\"severity\":"
+                         "\"error\",\"message\":\"the file is empty\"}]}]\n");
+}
+
+TEST(MotionCommands, OneIsSingular) {
+    TempFolder folder;
+    // The first line of examples/step.srm: one frame at time 0.
+    const std::string frame =
+        folder.Write("one.srm", "F0 [ Body px=0.000, py=7.657, pz=0.057, rx=-90.000, ry=-0.055, rz=90.000 ] "
+                                "RKnee=38.000,LKnee=38.000\r\n")
+            .string();
+    const CliResult oneFrame = RunCliWith({"info", frame});
+    EXPECT_TRUE(Has(oneFrame.out, "one.srm: SimROBOT, 1 frame, 0.000 s (0 frames)")) << oneFrame.out << oneFrame.err;
+    const std::string knee = folder.Write("knee.profile", "range.LKnee = 0 1\n").string();
+    const CliResult broken = RunCliWith({"check", frame, "--profile", knee});
+    EXPECT_TRUE(Has(broken.out, "one.srm: 1 limit broken\n")) << broken.out;
+}
+
+#ifndef _WIN32  // FIFOs and device links are POSIX
+// The user's own profile, found in the configuration folder, follows the
+// rules of one given with --profile: anything there that is no profile
+// stops the check with its reason rather than being passed over.
+TEST(MotionCommands, TheDefaultProfileFollowsTheRulesOfAGivenOne) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        int status;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"nothing there: the defaults", [](const std::filesystem::path&) {}, -1, ""},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, 2,
+         "profile.txt: the profile cannot be read: is a folder, not a profile"},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, 2,
+         "profile.txt: the profile cannot be read: not a regular file"},
+        {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         2, "profile.txt: the profile cannot be read: not a regular file"},
+        {"a link to nowhere", [](const std::filesystem::path& p) { std::filesystem::create_symlink("none", p); }, 2,
+         "profile.txt: the profile cannot be read: no such file"},
+        {"too large", [](const std::filesystem::path& p) { std::ofstream(p) << std::string(kMaxProfileSize + 1, '#'); },
+         2, "profile.txt: the profile cannot be read: larger than the input size limit of 1048576 bytes"},
+        {"a profile", [](const std::filesystem::path& p) { std::ofstream(p) << "max_servo_speed = 1000\n"; }, 0, ""},
+        {"a profile that is too strict", [](const std::filesystem::path& p) { std::ofstream(p) << "range.3 = 0 1\n"; },
+         1, ""},
+    };
+    for (const Case& c : cases) {
+        TempFolder config;
+        std::filesystem::create_directory(config.Path() / "servoloom");
+        c.make(config.Path() / "servoloom" / "profile.txt");
+        const std::string home = config.Path().string();
+        CheckOptions options{{{Data("reach.rsf")}, false}, std::nullopt, {}};
+        options.environment = [&home](const char* name) -> const char* {
+            return std::string(name) == "XDG_CONFIG_HOME" ? home.c_str() : nullptr;
+        };
+        const Outcome run = RunWith(RunCheckCommand, options);
+        if (c.status < 0) {
+            EXPECT_NE(run.status, 2) << c.what << run.err;  // whatever the default speed makes of it
+            EXPECT_EQ(run.err, "") << c.what;
+        } else {
+            EXPECT_EQ(run.status, c.status) << c.what << run.err;
+        }
+        EXPECT_TRUE(Has(run.err, c.says)) << c.what << run.err;
+        if (c.status == 2) EXPECT_EQ(run.out, "") << c.what;
+    }
+}
+#endif
+
+TEST(MotionCommands, ProfileWarningsAreShortAndNameTheRepeatedKey) {
+    TempFolder folder;
+    const std::string profile =
+        folder.Write("p.txt", "max_servo_speed = 300\n" + std::string(100000, 'x') + "\nmax_servo_speed = 400\n")
+            .string();
+    const Outcome run = RunWith(RunCheckCommand, CheckOptions{{{Data("reach.rsf")}, false}, profile, {}});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_LT(run.err.size(), 400u) << run.err;
+    EXPECT_TRUE(Has(run.err, "p.txt:2: warning: profile line not understood (" + std::string(60, 'x') + "...)"))
+        << run.err;
+    EXPECT_TRUE(Has(run.err, "p.txt:3: warning: profile key \"max_servo_speed\" is given again (first on line 1): the "
+                             "later value is used"))
+        << run.err;
 }
 
 // ---- through the command table ------------------------------------------

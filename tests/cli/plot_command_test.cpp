@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 
 namespace servoloom {
@@ -102,6 +106,36 @@ TEST_F(PlotCommand, Refuses) {
     EXPECT_EQ(*ReadFileBytes(copy), *ReadFileBytes(kExamples / "walk.rsf"));
     EXPECT_EQ(*ReadFileBytes(pictureNamed), *ReadFileBytes(kExamples / "walk.rsf"));
 }
+
+#ifndef _WIN32  // links, FIFOs and file modes are POSIX
+// A picture that is not written says why, naming the file; what stood
+// there is kept.
+TEST_F(PlotCommand, ARefusedPictureSaysWhy) {
+    const std::filesystem::path walk = folder.Write("walk.rsf", *ReadFileBytes(kExamples / "walk.rsf"));
+    const std::filesystem::path readOnly = folder.Write("kept.svg", "old");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+    const std::filesystem::path target = folder.Write("target.svg", "target");
+    std::filesystem::create_symlink(target, folder.Path() / "link.svg");
+    ASSERT_EQ(mkfifo((folder.Path() / "fifo.svg").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Path() / "folder.svg");
+    const std::pair<std::string, std::string> cases[] = {
+        {"kept.svg", "kept.svg: the picture is not written: the file is read-only and is not replaced"},
+        {"link.svg", "link.svg: the picture is not written: this is not a regular file"},
+        {"fifo.svg", "fifo.svg: the picture is not written: this is not a regular file"},
+        {"folder.svg", "folder.svg: the picture is not written: this is not a regular file"},
+        {"missing/x.svg", "missing/x.svg: the picture cannot be written: "},
+    };
+    for (const auto& [name, says] : cases) {
+        const CliResult result = RunCliWith({"plot", walk.string(), "-o", (folder.Path() / name).string()});
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_NE(result.err.find(says), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty()) << name;
+    }
+    EXPECT_EQ(*ReadFileBytes(target), "target");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    EXPECT_EQ(*ReadFileBytes(readOnly), "old");
+}
+#endif
 
 }  // namespace
 }  // namespace servoloom

@@ -8,7 +8,7 @@
 namespace servoloom {
 namespace {
 
-constexpr auto kLastCode = DiagCode::ProfileKeyUnknown;
+constexpr auto kLastCode = DiagCode::ProfileKeyRepeated;
 
 Diagnostic Make(DiagCode code, std::string detail = {}, int line = 0) {
     Diagnostic d = MakeDiagnostic(code);
@@ -75,6 +75,8 @@ TEST(DiagnosticText, EveryCodeHasItsEnglish) {
         {Make(DiagCode::ProfileLineMalformed, "range.LKnee", 2),
          "line 2: warning: profile line not understood (range.LKnee): it is ignored"},
         {Make(DiagCode::ProfileKeyUnknown, "colour", 4), "line 4: warning: unknown profile key \"colour\": it is ignored"},
+        {Make(DiagCode::ProfileKeyRepeated, "max-speed/2", 5),
+         "line 5: warning: profile key \"max-speed\" is given again (first on line 2): the later value is used"},
     };
     std::set<DiagCode> covered;
     for (const EnglishCase& c : cases) {

@@ -106,10 +106,11 @@ TEST(Job, FolderRunOfEachScriptKindConvertsTheRsfEntriesInByteOrder) {
                                    : kind == ConvType::ProgramSimulatorToRoboScript ? "_rs.rsf"
                                                                                     : "_QW7.rsf";
         const std::vector<std::string> stems{"a", "b", "c.bak"};
-        const std::vector<std::string> listed{"a.RSF", "b.rsf", "c.rsf.bak", "d_wrong.rsf", "sub.rsf"};
+        // The subfolder sub.rsf is no entry of the run, whatever its name.
+        const std::vector<std::string> listed{"a.RSF", "b.rsf", "c.rsf.bak", "d_wrong.rsf"};
         ASSERT_EQ(report.items.size(), listed.size());
         EXPECT_EQ(recorder.planned, listed.size());
-        EXPECT_EQ(recorder.order, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(recorder.order, (std::vector<std::size_t>{0, 1, 2, 3}));
         for (std::size_t i = 0; i < listed.size(); ++i) {
             EXPECT_EQ(report.items[i].input, PathToUtf8(folder.Path() / listed[i]));
             EXPECT_EQ(recorder.inputs[i], report.items[i].input);
@@ -126,10 +127,20 @@ TEST(Job, FolderRunOfEachScriptKindConvertsTheRsfEntriesInByteOrder) {
         EXPECT_FALSE(report.items[3].converted);
         EXPECT_FALSE(report.items[3].diagnostics.empty());
         EXPECT_EQ(report.items[3].diagnostics.front().file, report.items[3].input);
-        EXPECT_EQ(Codes(report.items[4]), std::vector<DiagCode>{DiagCode::NotRegularFile});
         EXPECT_EQ(report.converted, 3u);
-        EXPECT_EQ(report.failed, 2u);
-        EXPECT_FALSE(report.AllConverted());
+        if (kind == ConvType::ValuesOnly) {
+            // No script at all is a failure.
+            EXPECT_EQ(Codes(report.items[3]), std::vector<DiagCode>{DiagCode::NotScript});
+            EXPECT_EQ(report.failed, 1u);
+            EXPECT_FALSE(report.AllConverted());
+        } else {
+            // A script of the other dialect is skipped with a note.
+            EXPECT_TRUE(report.items[3].skipped);
+            EXPECT_EQ(report.items[3].diagnostics.front().severity, Severity::Warning);
+            EXPECT_EQ(report.failed, 0u);
+            EXPECT_EQ(report.skipped, 1u);
+            EXPECT_TRUE(report.AllConverted());
+        }
         EXPECT_EQ(Snapshot(folder.Path()), after) << static_cast<int>(kind);
     }
 }
@@ -337,6 +348,62 @@ TEST(Job, NeverOverwritesInputsOrEarlierOutputs) {
         }
         EXPECT_EQ(Snapshot(folder.Path()), expected) << c.name;
     }
+}
+
+// A folder converted twice: the second run reads the first run's outputs,
+// which are of the other dialect, skips them and replaces them with the
+// same bytes. Anything it converts, or was named by the user, stays safe.
+TEST(Job, AFolderCanBeConvertedAgain) {
+    struct Again {
+        ConvType kind;
+        std::string good;
+        std::string output;
+    };
+    for (const Again& again : {Again{ConvType::RoboScriptToProgramSimulator, kRoboScript, "_QW7.rsf"},
+                               Again{ConvType::ProgramSimulatorToRoboScript, kSimulator, "_rs.rsf"}}) {
+        TempFolder folder;
+        folder.Write("a.rsf", again.good);
+        folder.Write("b.rsf", again.good + "'b\r");
+        fs::create_directory(folder.Path() / "x.rsf.dir");
+        const JobReport first = RunJob(Request(again.kind, {folder.Path()}));
+        ASSERT_TRUE(first.AllConverted());
+        ASSERT_EQ(first.converted, 2u);
+        const auto afterFirst = Snapshot(folder.Path());
+        folder.Write("a" + again.output, "stale");  // an old result is replaced
+        const JobReport second = RunJob(Request(again.kind, {folder.Path()}));
+        EXPECT_TRUE(second.AllConverted()) << static_cast<int>(again.kind);
+        EXPECT_EQ(second.converted, 2u);
+        EXPECT_EQ(second.skipped, 2u);
+        ASSERT_EQ(second.items.size(), 4u);
+        for (const JobItem& item : second.items) {
+            if (!item.skipped) continue;
+            EXPECT_EQ(item.diagnostics.size(), 1u);
+            EXPECT_EQ(item.diagnostics[0].severity, Severity::Warning);
+        }
+        EXPECT_EQ(Snapshot(folder.Path()), afterFirst) << static_cast<int>(again.kind);
+    }
+
+    // Still refused: an output over an entry the run converts (the user's
+    // own roboScript named like an output) and over a file named by the user.
+    TempFolder mine;
+    mine.Write("w.rsf", kRoboScript);
+    mine.Write("w_QW7.rsf", kRoboScript + "'mine\r");
+    const JobReport listed = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {mine.Path()}));
+    ASSERT_EQ(listed.items.size(), 2u);
+    EXPECT_EQ(Codes(listed.items[0]), std::vector<DiagCode>{DiagCode::TargetIsInput});
+    EXPECT_TRUE(listed.items[1].converted);
+    EXPECT_EQ(mine.Read("w_QW7.rsf"), kRoboScript + "'mine\r");
+
+    TempFolder named;
+    named.Write("v.rsf", kRoboScript);
+    named.Write("v_QW7.rsf", kSimulator);
+    const JobReport given = RunJob(
+        Request(ConvType::RoboScriptToProgramSimulator, {named.Path() / "v.rsf", named.Path() / "v_QW7.rsf"}));
+    ASSERT_EQ(given.items.size(), 2u);
+    EXPECT_EQ(Codes(given.items[0]), std::vector<DiagCode>{DiagCode::TargetIsInput});
+    EXPECT_EQ(Codes(given.items[1]), std::vector<DiagCode>{DiagCode::NotRoboScript});
+    EXPECT_FALSE(given.items[1].skipped);
+    EXPECT_EQ(named.Read("v_QW7.rsf"), kSimulator);
 }
 
 // A failure that names an earlier input names it also when that input was

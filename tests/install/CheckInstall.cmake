@@ -68,6 +68,7 @@ endif()
 # --- the expected files, and nothing else ---------------------------------------------
 set(expected
   bin/servoloom-cli
+  share/bash-completion/completions/servoloom-cli
   share/mime/packages/servoloom.xml
   share/doc/servoloom/copyright)
 set(maybe_compressed
@@ -100,7 +101,7 @@ endforeach()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
 foreach(path IN LISTS installed)
-  if(NOT path MATCHES "^usr/(bin/servoloom(-cli)?|share/(applications|metainfo|icons/hicolor|mime/packages|man/man1|doc/servoloom)/.+)$")
+  if(NOT path MATCHES "^usr/(bin/servoloom(-cli)?|share/(applications|metainfo|icons/hicolor|mime/packages|man/man1|doc/servoloom)/.+|share/bash-completion/completions/servoloom-cli)$")
     problem("installed where nothing of ours belongs: /${path}")
   endif()
 endforeach()

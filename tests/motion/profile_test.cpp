@@ -6,7 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <map>
 #include <optional>
 #include <string>
@@ -95,6 +103,84 @@ TEST(Profile, BadLinesAreDiagnosedWithTheirLinesAndChangeNothing) {
     EXPECT_EQ(profile.limits[0].high, 255);
     EXPECT_FALSE((*profile.mirror)[3].reflect);
 }
+
+TEST(Profile, ARepeatedKeyWarnsNamingTheEarlierLineAndTheLaterWins) {
+    std::vector<Diagnostic> diagnostics;
+    const Profile profile = ParseProfile(
+        "max_servo_speed = 30\n"        // 1
+        "range.LKnee = 40 160\n"        // 2
+        "range.3 = 50 150\n"            // 3 the same channel by number
+        "RANGE.lknee = 60 140\n"        // 4 and in another case
+        "max_servo_speed = 300\n"       // 5
+        "mirror.0 = 18 keep\n"          // 6
+        "mirror.LAnkle2 = RAnkle2 reflect\n"  // 7
+        "range.4 = 90 10\n"             // 8 malformed: no value, so no repeat
+        "range.4 = 1 2\n",              // 9
+        diagnostics);
+    const std::vector<Diagnostic> expected{
+        {DiagCode::ProfileKeyRepeated, Severity::Warning, "", 3, "range.LKnee/2"},
+        {DiagCode::ProfileKeyRepeated, Severity::Warning, "", 4, "range.LKnee/3"},
+        {DiagCode::ProfileKeyRepeated, Severity::Warning, "", 5, "max_servo_speed/1"},
+        {DiagCode::ProfileKeyRepeated, Severity::Warning, "", 7, "mirror.LAnkle2/6"},
+        {DiagCode::ProfileLineMalformed, Severity::Warning, "", 8, "range.4"},
+    };
+    EXPECT_EQ(diagnostics, expected);
+    EXPECT_EQ(profile.maxServoSpeed, 300);
+    EXPECT_EQ(profile.limits[3].low, 60);
+    EXPECT_EQ(profile.limits[3].high, 140);
+    EXPECT_EQ(profile.limits[4].low, 1);
+    EXPECT_TRUE((*profile.mirror)[0].reflect);
+}
+
+TEST(Profile, AHugeLineIsQuotedAsAShortExcerpt) {
+    const std::string huge(1 << 20, 'x');
+    const std::string japanese = "range.あいうえおかきくけこさしすせそたちつてとなにぬねの = 1 2";
+    std::vector<Diagnostic> diagnostics;
+    ParseProfile(huge + "\n" + huge + " = 1\n" + japanese + "\n", diagnostics);
+    ASSERT_EQ(diagnostics.size(), 3u);
+    EXPECT_EQ(diagnostics[0].detail, std::string(kProfileDetailLimit, 'x') + "...");
+    EXPECT_EQ(diagnostics[1].detail, std::string(kProfileDetailLimit, 'x') + "...");
+    // Cut where a character begins: the excerpt stays UTF-8.
+    const std::string& cut = diagnostics[2].detail;
+    EXPECT_LE(cut.size(), kProfileDetailLimit + 3);
+    EXPECT_EQ(japanese.compare(0, cut.size() - 3, cut, 0, cut.size() - 3), 0);
+    EXPECT_EQ(static_cast<unsigned char>(japanese[cut.size() - 3]) & 0xC0, 0xC0) << cut;  // the next character's first byte
+}
+
+#ifndef _WIN32  // FIFOs and device links are POSIX
+TEST(Profile, AFileIsReadOnlyWhenItIsARegularFileWithinTheLimit) {
+    TempFolder folder;
+    const std::filesystem::path good = folder.Write("good.txt", "max_servo_speed = 300\ncolour = red\n");
+    const std::filesystem::path large = folder.Write("large.txt", std::string(kMaxProfileSize + 1, '#'));
+    const std::filesystem::path fifo = folder.Path() / "fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path zero = folder.Path() / "zero.txt";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    std::filesystem::create_directory(folder.Path() / "folder.txt");
+
+    const ProfileFile read = ReadProfileFile(good);
+    ASSERT_TRUE(read.profile.has_value());
+    EXPECT_EQ(read.profile->maxServoSpeed, 300);
+    ASSERT_EQ(read.diagnostics.size(), 1u);
+    EXPECT_EQ(read.diagnostics[0].code, DiagCode::ProfileKeyUnknown);
+    EXPECT_EQ(read.diagnostics[0].file, good.string());
+
+    const std::pair<std::filesystem::path, DiagCode> refused[] = {
+        {large, DiagCode::InputTooLarge},
+        {fifo, DiagCode::NotRegularFile},
+        {zero, DiagCode::NotRegularFile},
+        {folder.Path() / "folder.txt", DiagCode::NotRegularFile},
+        {folder.Path() / "none.txt", DiagCode::NoSuchInput},
+    };
+    for (const auto& [path, code] : refused) {
+        const ProfileFile failed = ReadProfileFile(path);
+        EXPECT_FALSE(failed.profile.has_value()) << path;
+        ASSERT_EQ(failed.diagnostics.size(), 1u) << path;
+        EXPECT_EQ(failed.diagnostics[0].code, code) << path;
+        EXPECT_EQ(failed.diagnostics[0].severity, Severity::Error) << path;
+    }
+}
+#endif
 
 TEST(Profile, FormattedTextReadsBackToTheSameProfile) {
     Profile profile;

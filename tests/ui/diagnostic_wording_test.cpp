@@ -107,6 +107,9 @@ std::vector<Wording> Wordings() {
          QStringLiteral("Profile line not understood (range.LKnee): it is ignored.")},
         {Make(DiagCode::ProfileKeyUnknown, "colour"), QStringLiteral("プロファイルの知らない項目「colour」を無視しました..."),
          QStringLiteral("Unknown profile key \"colour\": it is ignored.")},
+        {Make(DiagCode::ProfileKeyRepeated, "max-speed/2"),
+         QStringLiteral("プロファイルの項目「max-speed」が2行目にもあるので、後の値を使いました..."),
+         QStringLiteral("Profile key \"max-speed\" is given again (first on line 2): the later value is used.")},
     };
 }
 

@@ -225,6 +225,18 @@
         <source>warning: {message}</source>
         <translation>warning: {message}</translation>
     </message>
+    <message>
+        <source>profile key &quot;{found}&quot; is given again (first on line {expected}): the later value is used</source>
+        <translation>Profile key &quot;{found}&quot; is given again (first on line {expected}): the later value is used.</translation>
+    </message>
+    <message>
+        <source>a profile key given again: the later value is used</source>
+        <translation>A profile key is given again: the later value is used.</translation>
+    </message>
+    <message>
+        <source>skipped: {message}</source>
+        <translation>skipped: {message}</translation>
+    </message>
 </context>
 <context>
     <name>servoloom::FigureView</name>

@@ -183,5 +183,17 @@
         <source>warning: {message}</source>
         <translation>警告: {message}</translation>
     </message>
+    <message>
+        <source>profile key &quot;{found}&quot; is given again (first on line {expected}): the later value is used</source>
+        <translation>プロファイルの項目「{found}」が{expected}行目にもあるので、後の値を使いました...</translation>
+    </message>
+    <message>
+        <source>a profile key given again: the later value is used</source>
+        <translation>プロファイルに同じ項目が二度あるので、後の値を使いました...</translation>
+    </message>
+    <message>
+        <source>skipped: {message}</source>
+        <translation>飛ばしました: {message}</translation>
+    </message>
 </context>
 </TS>
