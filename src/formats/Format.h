@@ -28,6 +28,17 @@ struct FileTypeRow {
     std::string_view macCreator;
 };
 
+// How surely bytes are of a built-in format, weakest first. The strongest
+// sign any row finds decides; between equal signs, the earlier row.
+enum class FormatSign : int {
+    None,
+    Statements,     // MOVE, SPEED or DELAY statements
+    Calls,          // a GOSUB: a program
+    FrameLines,     // a first line such as "F0 [ ..."
+    FileName,       // the name's extension
+    HeaderLines,    // a script dialect's two header lines
+};
+
 struct FormatRow {
     MotionFormat format;      // its place in the table
     std::string_view word;    // the command line's name: "rs", "ps", "clip", "bas", "srm"
@@ -35,10 +46,17 @@ struct FormatRow {
     std::string_view ending;  // how an exported file's name ends: "_rs.rsf", ".srm", ...
     FileTypeRow fileType;
     // For a format registered at start-up: whether bytes (named `fileName`,
-    // which may be empty) are of the format, and the motion they hold. The
-    // built-in formats are told apart and read by ReadMotion itself.
+    // which may be empty) are of the format. Asked only when no built-in
+    // format finds a sign of its own.
     bool (*detect)(std::string_view bytes, std::string_view fileName) = nullptr;
+    // The motion the bytes hold; its diagnostics with their lines.
     Motion (*read)(std::string_view bytes, std::string_view fileName) = nullptr;
+    // The file's bytes for a motion; `outputName` is the written file's own
+    // name (for a script's name line, a program's label). Null for a format
+    // that is only read.
+    std::string (*write)(const Motion& motion, std::string_view outputName) = nullptr;
+    // A built-in format's sign in the bytes.
+    FormatSign (*sign)(std::string_view bytes, std::string_view fileName) = nullptr;
 };
 
 // Every format, in table order.

@@ -40,6 +40,9 @@ public:
     // The pose just handed on as a statement: "MOVE G24," and its values,
     // a channel without a joint empty until the clip gives it a value.
     std::string PoseText() const;
+    // Which channels the clip has given a value so far (a channel without a
+    // joint has none until it does).
+    const std::array<bool, kServoCount>& Known() const { return mKnown; }
 
 private:
     static constexpr int kGroupCount = 4;
@@ -84,6 +87,8 @@ public:
         return true;
     }
     const SimRobotFrameClass& Last() const { return mFrames[mLast]; }
+    // The SPEED in force for the next move.
+    int Speed() const { return mSpeed; }
 
 private:
     SimRobotFrameClass mFrames[2];

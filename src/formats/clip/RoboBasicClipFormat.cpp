@@ -2,12 +2,22 @@
 // roboBASIC's editor copies and pastes (its files carry TEXT/R*ch).
 
 #include "formats/Format.h"
+#include "formats/clip/ClipMotion.h"
 
 namespace servoloom {
 
+namespace {
+
+FormatSign ClipSign(std::string_view bytes, std::string_view) {
+    return HasClipStatements(bytes) ? FormatSign::Statements : FormatSign::None;
+}
+
+}  // namespace
+
 const FormatRow& RoboBasicClipFormat() {
     static const FormatRow row{MotionFormat::RoboBasicClip, "clip", "roboBASIC clip", "_clip.txt",
-                               {"text", "", "text/plain", "テキストファイル", "text-x-generic", "TEXT", "R*ch"}};
+                               {"text", "", "text/plain", "テキストファイル", "text-x-generic", "TEXT", "R*ch"},
+                               nullptr, &ReadClipMotion, &WriteClip, &ClipSign};
     return row;
 }
 

@@ -2,12 +2,22 @@
 // .rsf files as roboScript (the script document in formats/rsf).
 
 #include "formats/Format.h"
+#include "formats/rsf/ScriptMotion.h"
 
 namespace servoloom {
 
+namespace {
+
+FormatSign SimulatorSign(std::string_view bytes, std::string_view) {
+    return HasSimulatorHeaders(bytes) ? FormatSign::HeaderLines : FormatSign::None;
+}
+
+}  // namespace
+
 const FormatRow& ProgramSimulatorFormat() {
     static const FormatRow row{MotionFormat::ProgramSimulator, "ps", "Programming Simulator", "_ps.rsf",
-                               {"roboscript", ".rsf", "text/x-roboscript", "roboScript・プログラミング・シミュレータのファイル", "text-x-script", "", ""}};
+                               {"roboscript", ".rsf", "text/x-roboscript", "roboScript・プログラミング・シミュレータのファイル", "text-x-script", "", ""},
+                               nullptr, &ReadScriptMotion, &WriteSimulatorScript, &SimulatorSign};
     return row;
 }
 

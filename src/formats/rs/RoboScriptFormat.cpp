@@ -2,12 +2,22 @@
 // (the script document in formats/rsf reads and writes them).
 
 #include "formats/Format.h"
+#include "formats/rsf/ScriptMotion.h"
 
 namespace servoloom {
 
+namespace {
+
+FormatSign RoboScriptSign(std::string_view bytes, std::string_view) {
+    return HasRoboScriptHeaders(bytes) ? FormatSign::HeaderLines : FormatSign::None;
+}
+
+}  // namespace
+
 const FormatRow& RoboScriptFormat() {
     static const FormatRow row{MotionFormat::RoboScript, "rs", "roboScript", "_rs.rsf",
-                               {"roboscript", ".rsf", "text/x-roboscript", "roboScript・プログラミング・シミュレータのファイル", "text-x-script", "", ""}};
+                               {"roboscript", ".rsf", "text/x-roboscript", "roboScript・プログラミング・シミュレータのファイル", "text-x-script", "", ""},
+                               nullptr, &ReadScriptMotion, &WriteRoboScript, &RoboScriptSign};
     return row;
 }
 
