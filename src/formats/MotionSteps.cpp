@@ -12,6 +12,7 @@ namespace servoloom {
 namespace {
 
 constexpr std::string_view kSpeedHead = "SPEED ";
+constexpr std::string_view kDelayHead = "DELAY ";
 
 }  // namespace
 
@@ -75,6 +76,13 @@ std::string ClipSteps(const Motion& motion, MotionFormat to) {
             clip += kSpeedHead;
             clip += std::to_string(speed);
             clip += step.substr(step.find('\r'));
+        } else if (step.starts_with(kDelayHead)) {
+            // A hold is written so that it reads back to the frames it holds
+            // (the frame class's own DELAY, rounded from the milliseconds,
+            // can read back a frame short).
+            clip += kDelayHead;
+            clip += FormatWhole(HoldMilliseconds(interval));
+            clip += kCRLF;
         } else {
             clip += step;
         }

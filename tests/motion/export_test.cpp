@@ -219,8 +219,9 @@ bool AtPose(const MotionFrame& frame, const std::array<std::int32_t, kChannelCou
 //   frames takes MoveFrames(g, MoveSpeed(d, g)) frames (SPEED is a whole
 //   number 1..15 and the two formulas are no exact inverses, so this can be
 //   far from d) unless the frame's own SPEED s still times the step
-//   (MoveFrames(g, s) = d): then s is written and d comes back exactly; a pause of d frames, written as round(d x 1000 / 33)
-//   milliseconds, takes floor(ms x 33 / 1000): within one frame of d.
+//   (MoveFrames(g, s) = d): then s is written and d comes back exactly; a
+//   pause of d frames is written as the fewest milliseconds that hold
+//   round(d) frames, and comes back as round(d) frames.
 // Scripts, clips and programs start from their own pose; a motion that does
 // not is first moved to its first frame. A starting pose (line 0) is written
 // as the target's own, the standing pose in a .srm file. A program's read-back starts with
@@ -274,10 +275,8 @@ void ExpectReadsBack(const Motion& motion, MotionFormat to, const std::string& w
         const double readInterval = back.frames[k].time - back.frames[k - 1].time;
         const std::int64_t step = LargestStep(back.frames[k - 1], back.frames[k]);
         if (step == 0) {
-            EXPECT_EQ(readInterval, DelayFrames(std::round(interval * 1000.0 / 33.0))) << at;
-            if (interval >= 0) {
-                EXPECT_LE(std::abs(readInterval - interval), 1.0) << at;
-            }
+            // A hold comes back with its frames, rounded to whole frames.
+            EXPECT_EQ(readInterval, std::round(interval)) << at;
         } else if (const int speed = expected[k].speed; speed >= 1 && speed <= 15 && MoveFrames(step, speed) == interval) {
             EXPECT_EQ(readInterval, interval) << at;  // the frame's own SPEED still times it
         } else {
@@ -294,7 +293,22 @@ TEST(MotionExport, EveryFormatReadsBackWithinTheTimingFormulasRounding) {
         motions.push_back(ApplyEdits(motions[i], MotionEdits{true, true, 2.0}, Profile{}));
         motions.push_back(ApplyEdits(motions[i], MotionEdits{false, false, 0.3}, Profile{}));
     }
-    for (Motion& motion : test::GeneratedMotions(3)) motions.push_back(std::move(motion));
+    // Every golden input of the conversions that holds a motion of more
+    // than its starting frame.
+    for (const auto& folder : std::filesystem::directory_iterator(SERVOLOOM_TEST_DATA)) {
+        if (!folder.is_directory()) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().extension() != ".in") continue;
+            const auto bytes = ReadFileBytes(entry.path());
+            if (!bytes) continue;
+            Motion motion = ReadMotion(*bytes, entry.path().filename().string());
+            if (motion.frames.size() >= 2 && !HasError(motion.diagnostics)) motions.push_back(std::move(motion));
+        }
+    }
+    const std::size_t read = motions.size();
+    // 13 seeds of every shape: 520 generated motions.
+    for (Motion& motion : test::GeneratedMotions(13)) motions.push_back(std::move(motion));
+    ASSERT_GE(motions.size() - read, 500u);
     for (const Motion& motion : motions) {
         for (const ExportFormat& format : ExportFormats()) {
             ExpectReadsBack(motion, format.format, motion.name + " as " + std::string(format.word));

@@ -54,6 +54,10 @@ double MoveFrames(std::int64_t step, int speed) {
 
 double DelayFrames(double milliseconds) { return std::floor(milliseconds * kFramesPerSecond / 1000.0); }
 
+// n x 1000 / 33 is a whole number or at least 1/33 away from one, so the
+// rounding of the division never moves the ceiling.
+double HoldMilliseconds(double frames) { return std::ceil(std::round(frames) * 1000.0 / kFramesPerSecond); }
+
 std::string SimRobotFrameClass::GetRoboBasicMotionData(const SimRobotFrameClass& previous) {
     mMaxAngle = static_cast<double>(LargestStep(mMotor, previous.mMotor));
     const double interval = mFrame - previous.mFrame;

@@ -20,6 +20,11 @@ double MoveFrames(std::int64_t largestStep, int speed);
 // The frames a DELAY of `milliseconds` takes: floor(ms x 33 / 1000).
 double DelayFrames(double milliseconds);
 
+// The smallest whole number of milliseconds a DELAY holds `frames` frames
+// with (frames rounded to the nearest whole frame): ceil(frames x 1000 / 33),
+// so that DelayFrames gives the frames back exactly.
+double HoldMilliseconds(double frames);
+
 // The SPEED that moves `largestStep` in `interval` frames:
 // 1.7172 x (interval / step)^-1.0488, fraction dropped, within 1..15. An
 // interval that is not positive gives the fastest, 15.
