@@ -200,7 +200,8 @@ TEST(KeyFrameClipboard, AFirstFrameThatStandsIsCopiedAsAHold) {
     Motion standing = clip;
     standing.frames[1].values = standing.frames[0].values;  // frame 1 stands
     const std::string text = ClipOfFrames(standing, {1, 2});
-    EXPECT_TRUE(text.starts_with("DELAY 303\r\n")) << text;
+    // Ten frames: 303 ms would hold only nine.
+    EXPECT_TRUE(text.starts_with("DELAY 304\r\n")) << text;
     const Motion pasted = PasteFrames(standing, 0, ReadMotion(text, ""));
     ASSERT_EQ(pasted.frames.size(), 6u);
     EXPECT_EQ(Channel(pasted, 7), (std::vector<double>{30, 30, 60, 30, 60, 90}));
