@@ -69,9 +69,11 @@ std::int64_t LargestStep(const std::array<std::optional<double>, kChannelCount>&
     return largest;
 }
 
-// Appends `value` right-aligned in five characters and a comma.
+// Appends `value` right-aligned in five characters and a comma. A wider
+// value still gets a blank before it: glued to "MOVE24" it would read as
+// another statement.
 void AppendRoboScriptValue(std::string& out, std::string_view value) {
-    if (value.size() < 5) out.append(5 - value.size(), ' ');
+    out.append(value.size() < 5 ? 5 - value.size() : 1, ' ');
     out += value;
     out += ',';
 }
