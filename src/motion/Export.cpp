@@ -171,7 +171,7 @@ std::string ExportMotion(const Motion& motion, MotionFormat to, std::string_view
         // Appended piece by piece: GCC 12 misreads `"'" + std::string` (an
         // insert at the front) as an overlapping copy and warns (-Wrestrict).
         std::string body = "'";
-        body += outputName;
+        body += RoboBasicNameText(outputName);
         body += '\r';
         body += ScriptBody(ClipOf(motion, to), true, kCR);
         // The end mark is no text: it goes in as bytes between the two pieces.

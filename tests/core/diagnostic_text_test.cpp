@@ -66,9 +66,9 @@ TEST(DiagnosticText, EveryCodeHasItsEnglish) {
         {Make(DiagCode::DelayBelowOneFrame, "20", 6), "line 6: warning: DELAY 20 is shorter than one frame and vanishes"},
         {Make(DiagCode::DelayBelowOneFrame), "warning: a DELAY shorter than one frame vanishes"},
         {Make(DiagCode::SpeedAboveFifteen, "20", 7), "line 7: warning: SPEED 20 is above 15"},
-        {Make(DiagCode::NameNotALabel, "1walk"),
+        {Make(DiagCode::NameNotALabel, "1walk/motion1walk"),
          "warning: the file name makes the roboBASIC label \"1walk\", which is no valid label (a letter, then "
-         "letters, digits and _)"},
+         "letters, digits and _): it is written as \"motion1walk\""},
         {Make(DiagCode::NameNotALabel),
          "warning: the file name makes no valid roboBASIC label (a letter, then letters, digits and _)"},
         {Make(DiagCode::StatementNotPlaced, "IF", 8), "line 8: warning: \"IF\" is not part of the motion: it is skipped"},

@@ -2,6 +2,7 @@
 // starting poses and the byte conventions of each format.
 
 #include "motion/Export.h"
+#include "formats/Labels.h"
 
 #include "GeneratedMotions.h"
 #include "core/FileIo.h"
@@ -240,7 +241,7 @@ void ExpectReadsBack(const Motion& motion, MotionFormat to, const std::string& w
     }
     if (to == MotionFormat::RoboBasicProgram) {
         // Frames of the motion come from lines after its label line.
-        const std::string label = LabelOfFileName(name) + ":";
+        const std::string label = RoboBasicLabel(LabelOfFileName(name)) + ":";
         int labelLine = 0;
         int line = 0;
         ForEachLine(bytes, [&](std::string_view text) {

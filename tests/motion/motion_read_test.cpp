@@ -1,4 +1,5 @@
 #include "formats/Motion.h"
+#include "formats/Labels.h"
 
 #include "core/FileIo.h"
 #include "formats/srm/SimRobotMotionClass.h"
@@ -260,7 +261,7 @@ TEST(MotionClips, WarningsCarryTheirLines) {
         {DiagCode::ControlFlowIgnored, Severity::Warning, f, 13, "NEXT"},
         {DiagCode::StatementNotPlaced, Severity::Warning, f, 15, "ON"},
         {DiagCode::ControlFlowIgnored, Severity::Warning, f, 16, "RETURN"},
-        {DiagCode::NameNotALabel, Severity::Warning, f, 0, "bad name"},
+        {DiagCode::NameNotALabel, Severity::Warning, f, 0, "bad name/bad_name"},
     };
     EXPECT_EQ(motion.format, MotionFormat::RoboBasicProgram);
     EXPECT_EQ(motion.diagnostics, expected);

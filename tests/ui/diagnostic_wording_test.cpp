@@ -92,10 +92,10 @@ std::vector<Wording> Wordings() {
         {Make(DiagCode::SpeedAboveFifteen, "20", 7), QStringLiteral("7行目: SPEED 20 は15を超えています..."),
          QStringLiteral("line 7: SPEED 20 is above 15.")},
         {Make(DiagCode::SpeedAboveFifteen), QStringLiteral("15を超えるSPEEDがあります..."), QStringLiteral("A SPEED is above 15.")},
-        {Make(DiagCode::NameNotALabel, "1walk"),
-         QStringLiteral("ファイル名から作ったラベル「1walk」はroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）..."),
+        {Make(DiagCode::NameNotALabel, "1walk/motion1walk"),
+         QStringLiteral("ファイル名から作ったラベル「1walk」はroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）。「motion1walk」として書きます。"),
          QStringLiteral("The file name makes the roboBASIC label \"1walk\", which is no valid label (a letter, then letters, "
-                        "digits and _).")},
+                        "digits and _): it is written as \"motion1walk\".")},
         {Make(DiagCode::NameNotALabel),
          QStringLiteral("ファイル名がroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）..."),
          QStringLiteral("The file name makes no valid roboBASIC label (a letter, then letters, digits and _).")},
