@@ -3,6 +3,8 @@
 // SimROBOT reader itself, so a motion agrees with what the conversions make.
 
 #include "formats/Format.h"
+#include "formats/Labels.h"
+#include "formats/NotAMotion.h"
 #include "formats/Motion.h"
 #include "formats/MotionStatements.h"
 
@@ -277,6 +279,11 @@ Motion ReadMotion(std::string_view bytes, std::string_view fileName) {
         motion.diagnostics.push_back(Diagnostic{DiagCode::EmptyText, Severity::Error, file, 0, {}});
         return motion;
     }
+    if (IsNotAMotion(bytes, fileName)) {
+        motion.format = MotionFormat::Unknown;
+        motion.diagnostics.push_back(Diagnostic{DiagCode::NotAMotion, Severity::Error, file, 0, {}});
+        return motion;
+    }
     if (const FormatRow* row = FormatRowOf(motion.format); row && row->read) {
         Motion read = row->read(bytes, fileName);
         read.format = motion.format;
@@ -304,9 +311,8 @@ Motion ReadMotion(std::string_view bytes, std::string_view fileName) {
     }
     if (motion.format != MotionFormat::RoboBasicClip && motion.format != MotionFormat::RoboBasicProgram &&
         motion.format != MotionFormat::Unknown && !motion.name.empty()) {
-        const std::string label = LabelOfFileName(motion.name);
-        if (!IsRoboBasicLabel(label)) {
-            motion.diagnostics.push_back(Diagnostic{DiagCode::NameNotALabel, Severity::Warning, file, 0, label});
+        if (std::optional<Diagnostic> warning = LabelWarning(LabelOfFileName(motion.name))) {
+            motion.diagnostics.push_back(*warning);
         }
     }
     for (Diagnostic& d : motion.diagnostics) d.file = file;
@@ -342,22 +348,6 @@ int ChannelOfName(std::string_view name) {
         if (EqualsNoCase(name, ChannelName(c)) || name == std::to_string(c)) return c;
     }
     return -1;
-}
-
-std::string LabelOfFileName(std::string_view fileName) {
-    const std::string_view name = FileNameOnly(fileName);
-    for (std::string_view extension : {".srm", ".rsf", ".bas"}) {
-        if (ContainsNoCase(name, extension)) return RemoveFirstNoCase(name, extension);
-    }
-    const std::size_t dot = name.rfind('.');
-    return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
-}
-
-bool IsRoboBasicLabel(std::string_view label) {
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (label.empty() || !letter(label.front())) return false;
-    return std::all_of(label.begin(), label.end(), [&](char c) { return letter(c) || digit(c) || c == '_'; });
 }
 
 }  // namespace servoloom
