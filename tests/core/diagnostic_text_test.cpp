@@ -72,6 +72,7 @@ TEST(DiagnosticText, EveryCodeHasItsEnglish) {
         {Make(DiagCode::NameNotALabel),
          "warning: the file name makes no valid roboBASIC label (a letter, then letters, digits and _)"},
         {Make(DiagCode::StatementNotPlaced, "IF", 8), "line 8: warning: \"IF\" is not part of the motion: it is skipped"},
+        {Make(DiagCode::NotAMotion), "not a motion: no script, roboBASIC or .srm statement in it"},
         {Make(DiagCode::ProfileLineMalformed, "range.LKnee", 2),
          "line 2: warning: profile line not understood (range.LKnee): it is ignored"},
         {Make(DiagCode::ProfileKeyUnknown, "colour", 4), "line 4: warning: unknown profile key \"colour\": it is ignored"},

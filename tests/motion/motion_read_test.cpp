@@ -346,12 +346,17 @@ TEST(MotionFormats, EmptyInputIsAnError) {
 }
 
 TEST(MotionFormats, TextOfNoFormatIsReadAsAClipThatSaysWhatItSkipped) {
-    const Motion motion = ReadMotion("hello\nworld\n", "notes.txt");
+    const Motion motion = ReadMotion("GOTO x\nworld\n", "notes.txt");
     EXPECT_EQ(motion.format, MotionFormat::Unknown);
     ASSERT_EQ(motion.frames.size(), 1u);  // the standing pose only
     ASSERT_EQ(motion.diagnostics.size(), 2u);
     EXPECT_EQ(motion.diagnostics[1].code, DiagCode::StatementNotPlaced);
     EXPECT_EQ(motion.diagnostics[1].line, 2);
+    // Text without one statement is no motion at all.
+    const Motion none = ReadMotion("hello\nworld\n", "notes.txt");
+    EXPECT_TRUE(none.frames.empty());
+    ASSERT_EQ(none.diagnostics.size(), 1u);
+    EXPECT_EQ(none.diagnostics[0].code, DiagCode::NotAMotion);
 }
 
 TEST(MotionNames, ChannelsAreNamedByJointOrGroupPosition) {

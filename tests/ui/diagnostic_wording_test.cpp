@@ -103,6 +103,8 @@ std::vector<Wording> Wordings() {
          QStringLiteral("line 8: \"IF\" is not part of the motion: it is skipped.")},
         {Make(DiagCode::StatementNotPlaced), QStringLiteral("モーションに含まれない命令を飛ばしました..."),
          QStringLiteral("A statement that is not part of the motion is skipped.")},
+        {Make(DiagCode::NotAMotion), QStringLiteral("モーションではありません。スクリプト・roboBASIC・.srmの文がひとつもありません..."),
+         QStringLiteral("Not a motion: there is no script, roboBASIC or .srm statement in it.")},
         {Make(DiagCode::ProfileLineMalformed, "range.LKnee"), QStringLiteral("プロファイルの行（range.LKnee）を読めないので無視しました..."),
          QStringLiteral("Profile line not understood (range.LKnee): it is ignored.")},
         {Make(DiagCode::ProfileKeyUnknown, "colour"), QStringLiteral("プロファイルの知らない項目「colour」を無視しました..."),
