@@ -25,7 +25,9 @@ ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input
     ConversionInput named = input;
     std::string outputName;
     named.nameTarget = [&](std::string_view suffix) {
-        outputName = input.nameTarget(suffix);
+        // Without a namer the document names its output after its source.
+        outputName = input.nameTarget ? input.nameTarget(suffix)
+                                      : RemoveFirstNoCase(input.sourceName, ".rsf") + std::string(suffix);
         return outputName;
     };
     ConversionResult result = RunScriptOperation(named, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC, sink);
