@@ -246,7 +246,7 @@ public:
 
     void Finished(std::size_t, const JobItem& item) override {
         for (const Diagnostic& d : item.diagnostics) {
-            mIo.Error(d.file.empty() ? item.input : d.file, Describe(d, &item, mRow.cliWord));
+            mIo.Error(Place(d.file.empty() ? item.input : d.file, d.line), Describe(d, &item, mRow.cliWord));
         }
         // Standard output is the job's while it streams into it.
         if (mToStandardOutput || !item.written) return;
@@ -326,20 +326,16 @@ int RunConversion(const ConversionRequest& request, const CommandIo& io) {
                                    : std::string("cannot be read"));
             return kExitSomeFailed;
         }
-        // Scripts come as text, UTF-8 or Shift_JIS; a clip's encoding is
-        // guessed by the conversion from its bytes.
-        if (row.inputType == FileType::Text) {
-            job.inputs.push_back(JobInput::Bytes(std::move(*bytes), "-"));
-        } else {
-            job.inputs.push_back(JobInput::Text(DecodeUtf8OrSjis(*bytes), "-"));
-        }
+        // The bytes of a file without a name: converted exactly as that
+        // file given by its path would be.
+        job.inputs.push_back(JobInput::Bytes(std::move(*bytes), "-"));
     }
 
     StandardOutput standardOutput(io.out);
     if (job.outputToMemory) job.memorySink = &standardOutput;
     Printer printer(io, row, job.outputToMemory);
     const JobReport report = RunJob(job, &printer);
-    for (const Diagnostic& d : report.runDiagnostics) io.Error(d.file, Describe(d, nullptr, row.cliWord));
+    for (const Diagnostic& d : report.runDiagnostics) io.Error(Place(d.file, d.line), Describe(d, nullptr, row.cliWord));
     io.out.flush();
     const bool outputFailed = standardOutput.Failed() || !io.out;
     if (outputFailed && !printer.OutputFailed()) io.Error("standard output", "cannot be written");

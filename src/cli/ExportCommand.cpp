@@ -8,6 +8,7 @@
 #include "core/PathText.h"
 #include "core/Printable.h"
 #include "core/Text.h"
+#include "formats/Labels.h"
 #include "motion/Export.h"
 #include "motion/FitLimits.h"
 
@@ -62,7 +63,7 @@ std::optional<Diagnostic> WriteFailure(const WriteResult& write) {
 }
 
 void Report(const CommandIo& io, const JobItem& item, const std::vector<Diagnostic>& diagnostics) {
-    for (const Diagnostic& d : diagnostics) io.Error(item.input, Describe(d, &item, kWord));
+    for (const Diagnostic& d : diagnostics) io.Error(Place(item.input, d.line), Describe(d, &item, kWord));
 }
 
 // What fitting to the profile changed, on standard error; nothing when the
@@ -100,15 +101,20 @@ bool ExportOne(const ExportRequest& request, const Profile& profile, JobItem& it
         ReportFit(io, item, fitted.summary);
         edited = std::move(fitted.motion);
     }
+    // Standard output: the bytes are the report. A program names itself
+    // after the file export would have written beside the input.
+    const std::string outputName = item.target ? FileNameText(*item.target)
+                                               : FileNameText(PathFromUtf8(ExportName(
+                                                     PathToUtf8(input.filename()), request.edits, request.to)));
+    if (request.to == MotionFormat::RoboBasicProgram) {
+        if (const auto warning = LabelWarning(RemoveFirstNoCase(outputName, ".bas"))) Report(io, item, {*warning});
+    }
     if (!item.target) {
-        // Standard output: the bytes are the report. A program names itself
-        // after the file export would have written beside the input.
-        const std::string name = ExportName(PathToUtf8(input.filename()), request.edits, request.to);
-        const std::string bytes = ExportMotion(edited, request.to, FileNameText(PathFromUtf8(name)));
+        const std::string bytes = ExportMotion(edited, request.to, outputName);
         io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return true;
     }
-    const std::string bytes = ExportMotion(edited, request.to, FileNameText(*item.target));
+    const std::string bytes = ExportMotion(edited, request.to, outputName);
     if (const auto failure = WriteFailure(WriteFileSafely(*item.target, bytes))) {
         Report(io, item, {*failure});
         return false;

@@ -10,7 +10,12 @@ std::string Describe(const Diagnostic& d, const JobItem* item, std::string_view 
     if (item && item->target) places.target = PathToUtf8(*item->target);
     places.kind = std::string(kindWord);
     places.skipped = item && item->skipped;
-    return DiagnosticEnglish(d, places);
+    // The line goes with the file (Place), not into the message.
+    Diagnostic unplaced = d;
+    unplaced.line = 0;
+    return DiagnosticEnglish(unplaced, places);
 }
+
+std::string Place(const std::string& file, int line) { return line > 0 ? file + ":" + std::to_string(line) : file; }
 
 }  // namespace servoloom::cli

@@ -2,6 +2,7 @@
 
 #include "cli/MotionWording.h"
 
+#include "core/DiagnosticText.h"
 #include "core/FileIo.h"
 #include "core/Job.h"
 #include "core/PathText.h"
@@ -32,6 +33,7 @@ constexpr int kTrouble = 2;
 
 std::string Explain(const Diagnostic& d) {
     if (d.code == DiagCode::EmptyText) return "the file is empty";
+    if (d.code == DiagCode::NotAMotion) return FillDiagnosticText(WordingFor(d), d);
     if (std::optional<std::string> text = MotionWarningText(d)) return *text;
     return "cannot be read as a motion";
 }

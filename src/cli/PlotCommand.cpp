@@ -67,7 +67,7 @@ int RunPlot(const PlotArguments& args, const CommandIo& io) {
         for (const Diagnostic& d : problems) io.Error(args.input, Describe(d, nullptr, "plot"));
         return kExitSomeFailed;
     }
-    for (const Diagnostic& d : file->motion.diagnostics) io.Error(args.input, Describe(d, nullptr, "plot"));
+    for (const Diagnostic& d : file->motion.diagnostics) io.Error(Place(args.input, d.line), Describe(d, nullptr, "plot"));
     if (HasError(file->motion.diagnostics)) return kExitSomeFailed;
     if (file->motion.format == MotionFormat::Unknown) {
         io.Error(args.input, "not a motion: no script, roboBASIC or .srm lines to plot");

@@ -47,6 +47,7 @@ enum class DiagCode {
     SpeedAboveFifteen,     // detail: the value
     NameNotALabel,         // the file name cannot be a roboBASIC label
     StatementNotPlaced,    // a statement the motion model cannot place
+    NotAMotion,            // no statement of any format is recognised
     // Profiles.
     ProfileLineMalformed,  // detail: the line's key, or its text when it has none
     ProfileKeyUnknown,     // detail: the key

@@ -76,12 +76,16 @@ constexpr std::array kWordings{
     DiagnosticWording{DiagCode::SpeedAboveFifteen, Severity::Warning, QT_TRANSLATE_NOOP("servoloom::Diagnostic", "SPEED {detail} is above 15"),
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "a SPEED above 15")},
     DiagnosticWording{DiagCode::NameNotALabel, Severity::Warning,
-                      QT_TRANSLATE_NOOP("servoloom::Diagnostic", "the file name makes the roboBASIC label \"{detail}\", which is no valid label (a "
-                                "letter, then letters, digits and _)"),
+                      QT_TRANSLATE_NOOP("servoloom::Diagnostic", "the file name makes the roboBASIC label \"{found}\", which is no valid label (a "
+                                "letter, then letters, digits and _): it is written as \"{expected}\""),
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "the file name makes no valid roboBASIC label (a letter, then letters, digits and _)")},
     DiagnosticWording{DiagCode::StatementNotPlaced, Severity::Warning,
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "\"{detail}\" is not part of the motion: it is skipped"),
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "a statement that is not part of the motion is skipped")},
+    DiagnosticWording{DiagCode::NotAMotion, Severity::Error,
+                      QT_TRANSLATE_NOOP("servoloom::Diagnostic",
+                                        "not a motion: no script, roboBASIC or .srm statement in it"),
+                      nullptr},
     // Profiles.
     DiagnosticWording{DiagCode::ProfileLineMalformed, Severity::Warning,
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "profile line not understood ({detail}): it is ignored"),

@@ -79,11 +79,5 @@ int ChannelOfName(std::string_view name);
 // conversion adds them to its report; ReadMotion adds them to the motion.
 std::vector<Diagnostic> RoboBasicClipWarnings(std::string_view utf8Text, std::string_view fileName);
 
-// The roboBASIC label a file name makes: the name without its first
-// ".srm", ".rsf" or ".bas" (letter case ignored; for other names, without
-// its last extension). Whether it can be a label: an ASCII letter, then
-// ASCII letters, digits and "_".
-std::string LabelOfFileName(std::string_view fileName);
-bool IsRoboBasicLabel(std::string_view label);
 
 }  // namespace servoloom

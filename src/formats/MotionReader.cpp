@@ -2,6 +2,8 @@
 // by the strongest sign any row finds, and that row's reader reads it.
 
 #include "formats/Format.h"
+#include "formats/Labels.h"
+#include "formats/NotAMotion.h"
 #include "formats/Motion.h"
 
 #include "core/Text.h"
@@ -37,6 +39,12 @@ Motion ReadMotion(std::string_view bytes, std::string_view fileName) {
         motion.diagnostics.push_back(Diagnostic{DiagCode::EmptyText, Severity::Error, file, 0, {}});
         return motion;
     }
+    if (IsNotAMotion(bytes, fileName)) {
+        Motion motion;
+        motion.name = std::string(FileNameOnly(fileName));
+        motion.diagnostics.push_back(Diagnostic{DiagCode::NotAMotion, Severity::Error, file, 0, {}});
+        return motion;
+    }
     // Bytes of no format are read as a clip, as the clip conversion would:
     // every line that is not placed says so.
     const FormatRow* row = FormatRowOf(format);
@@ -46,9 +54,8 @@ Motion ReadMotion(std::string_view bytes, std::string_view fileName) {
     const bool clipWarnsOfName = format == MotionFormat::RoboBasicClip || format == MotionFormat::RoboBasicProgram ||
                                  format == MotionFormat::Unknown;
     if (row && row->sign && !clipWarnsOfName && !motion.name.empty()) {
-        const std::string label = LabelOfFileName(motion.name);
-        if (!IsRoboBasicLabel(label)) {
-            motion.diagnostics.push_back(Diagnostic{DiagCode::NameNotALabel, Severity::Warning, file, 0, label});
+        if (std::optional<Diagnostic> warning = LabelWarning(LabelOfFileName(motion.name))) {
+            motion.diagnostics.push_back(*warning);
         }
     }
     for (Diagnostic& d : motion.diagnostics) d.file = file;
@@ -84,22 +91,6 @@ int ChannelOfName(std::string_view name) {
         if (EqualsNoCase(name, ChannelName(c)) || name == std::to_string(c)) return c;
     }
     return -1;
-}
-
-std::string LabelOfFileName(std::string_view fileName) {
-    const std::string_view name = FileNameOnly(fileName);
-    for (std::string_view extension : {".srm", ".rsf", ".bas"}) {
-        if (ContainsNoCase(name, extension)) return RemoveFirstNoCase(name, extension);
-    }
-    const std::size_t dot = name.rfind('.');
-    return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
-}
-
-bool IsRoboBasicLabel(std::string_view label) {
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (label.empty() || !letter(label.front())) return false;
-    return std::all_of(label.begin(), label.end(), [&](char c) { return letter(c) || digit(c) || c == '_'; });
 }
 
 }  // namespace servoloom

@@ -50,6 +50,13 @@ std::optional<MotionFile> LoadMotionFile(const std::filesystem::path& path, std:
     file.path = path;
     file.bytes = std::move(*bytes);
     file.motion = ReadMotion(file.bytes, PathToUtf8(path.filename()));
+    // Bytes without one statement of any format are no motion to show.
+    for (const Diagnostic& d : file.motion.diagnostics) {
+        if (d.code == DiagCode::NotAMotion) {
+            diagnostics.push_back(d);
+            return std::nullopt;
+        }
+    }
     return file;
 }
 

@@ -21,7 +21,8 @@ struct MotionFile {
 };
 
 // The file read and its motion; nothing when it cannot be read, with the
-// reason in `diagnostics` (CannotRead, NotRegularFile, InputTooLarge).
+// reason in `diagnostics` (CannotRead, NotRegularFile, InputTooLarge, and
+// NotAMotion for bytes without one statement of any format).
 std::optional<MotionFile> LoadMotionFile(const std::filesystem::path& path, std::vector<Diagnostic>& diagnostics);
 
 // The conversion of the main window, as the ghost runs it.

@@ -91,22 +91,26 @@ TEST(Cli, FolderRunConvertsMatchingEntriesInByteOrder) {
                             ": warning: no entry whose name contains \".rsf\": nothing to convert\n");
 }
 
-TEST(Cli, StandardInputUtf8OrShiftJis) {
+// Standard input is a file's bytes: no decoding as text, so the end mark
+// ends its header line and the result is the file's own.
+TEST(Cli, StandardInputIsTheBytesOfAFile) {
     TempFolder folder;
     const auto target = folder.Path() / "in.rsf";
-    // UTF-8 with a byte-order mark.
-    const CliResult utf8 = RunCliWith({"rs2ps", "-", "-o", target.string(), "--preset", "11"},
-                                      "\xEF\xBB\xBFThis is roboScript file\nDo not edit this contents !\n'歩く\n");
-    EXPECT_EQ(utf8.status, 0);
-    EXPECT_EQ(utf8.out, target.string() + "\n");
-    EXPECT_EQ(folder.Read("in.rsf"),
-              "This is roboScripts file!\r\nDo not edit this contents!\r\n'\x95\xe0\x82\xad\r\n\r\n");
-    // The same text in Shift_JIS; no end-mark replacement for text input.
-    const CliResult sjis = RunCliWith({"rs2ps", "-", "-o", target.string()},
-                                      "This is roboScript file\nDo not edit this contents !" + kMark + "'\x95\xe0\x82\xad\n");
-    EXPECT_EQ(sjis.status, 0);
-    EXPECT_EQ(folder.Read("in.rsf"),
-              "This is roboScripts file!\r\nDo not edit this contents!" + kMark + "'\x95\xe0\x82\xad\r\n\r\n");
+    const std::string inputs[] = {
+        "This is roboScript file\nDo not edit this contents !" + kMark + "'\x95\xe0\x82\xad\n",
+        "\xEF\xBB\xBFThis is roboScript file\nDo not edit this contents !\n'\xe6\xad\xa9\xe3\x81\x8f\n",
+    };
+    for (const std::string& input : inputs) {
+        const CliResult piped = RunCliWith({"rs2ps", "-", "-o", target.string(), "--preset", "11"}, input);
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_EQ(piped.out, target.string() + "\n");
+        const std::string fromStandardInput = folder.Read("in.rsf");
+        const auto file = folder.Write("Untitled.rsf", input);
+        const CliResult byPath = RunCliWith({"rs2ps", file.string(), "-o", target.string(), "--preset", "11"});
+        EXPECT_EQ(byPath.status, 0) << byPath.err;
+        EXPECT_EQ(fromStandardInput, folder.Read("in.rsf"));
+    }
+    EXPECT_EQ(folder.Read("in.rsf").find(kMark), std::string::npos);
 }
 
 TEST(Cli, UnwritableTargetIsReportedAndExitsOne) {
@@ -158,9 +162,15 @@ TEST(Cli, ProgramEndToEnd) {
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 0);
     EXPECT_EQ(folder.Read("stdout.txt"), folder.Path().string() + "/\xe6\xad\xa9\xe3\x81\x8f.bas\n");
-    EXPECT_EQ(folder.Read("stderr.txt"), "");
-    // The label is Shift_JIS in the written program.
-    EXPECT_NE(folder.Read("\xe6\xad\xa9\xe3\x81\x8f.bas").find("\r\nGOSUB \x95\xe0\x82\xad\r\n"), std::string::npos);
+    const std::string labelWarning = "servoloom-cli: " + folder.Path().string() +
+                                     "/\xe6\xad\xa9\xe3\x81\x8f.rsf: warning: the file name makes the roboBASIC label "
+                                     "\"\xe6\xad\xa9\xe3\x81\x8f\", which is no valid label (a letter, then letters, "
+                                     "digits and _): it is written as \"motion__\"\n";
+    EXPECT_EQ(folder.Read("stderr.txt"), labelWarning);
+    // The header quotes the name in Shift_JIS; the label is one roboBASIC reads.
+    const std::string program = folder.Read("\xe6\xad\xa9\xe3\x81\x8f.bas");
+    EXPECT_EQ(program.rfind("'Convert \"\x95\xe0\x82\xad.rsf\" with Servoloom\r\n", 0), 0u);
+    EXPECT_NE(program.find("\r\nGOSUB motion__\r\n"), std::string::npos);
 
     const int usage = std::system((std::string(SERVOLOOM_CLI_PATH) + " nonsense 2>/dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(usage));
@@ -172,7 +182,7 @@ TEST(Cli, ProgramEndToEnd) {
                                      .c_str());
     ASSERT_TRUE(WIFEXITED(full));
     EXPECT_EQ(WEXITSTATUS(full), 1);
-    EXPECT_EQ(folder.Read("stderr.txt"), "servoloom-cli: standard output: cannot be written\n");
+    EXPECT_EQ(folder.Read("stderr.txt"), labelWarning + "servoloom-cli: standard output: cannot be written\n");
 }
 #endif
 

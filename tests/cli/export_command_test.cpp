@@ -134,7 +134,7 @@ TEST_F(ExportCommand, InputsThatCannotBeReadFailAlone) {
     const CliResult run = Export({"--to", "srm", Path("missing.rsf"), Path("notes.txt"), mWalk.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(Path("missing.rsf") + ": no such file"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(Path("notes.txt") + ": not exported"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(Path("notes.txt") + ": not a motion"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, Path("walk.srm") + "\n");  // the good input is still written
 }
 

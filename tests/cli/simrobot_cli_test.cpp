@@ -139,7 +139,10 @@ TEST_F(SimRobotCli, Srm2BasConvertsSeveralInputsInOrder) {
     const CliRun run = RunCli({"srm2bas", PathOf("b.SRM"), PathOf("a.srm.srm")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, PathOf("b.bas") + "\n" + PathOf("a.srm.bas") + "\n");
-    EXPECT_NE(folder.Read("a.srm.bas").find("\r\nGOSUB a.srm\r\n"), std::string::npos);
+    // "a.srm" is no roboBASIC label: its point is written as "_", with a warning.
+    EXPECT_NE(folder.Read("a.srm.bas").find("\r\nGOSUB a_srm\r\n"), std::string::npos);
+    EXPECT_NE(run.err.find(PathOf("a.srm.srm") + ": warning: the file name makes the roboBASIC label \"a.srm\""),
+              std::string::npos) << run.err;
 }
 
 TEST_F(SimRobotCli, ANameWithoutSrmGivesAnEmptyMotion) {
@@ -154,8 +157,10 @@ TEST_F(SimRobotCli, ANameWithoutSrmGivesAnEmptyMotion) {
     run = RunCli({"srm2bas", PathOf("walk.txt")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, PathOf("walk.txt.bas") + "\n");
-    EXPECT_EQ(run.err, warning);
-    EXPECT_NE(folder.Read("walk.txt.bas").find("\r\nwalk.txt:\r\n\r\nRETURN\r\n"), std::string::npos);
+    EXPECT_EQ(run.err, warning + "servoloom-cli: " + PathOf("walk.txt") +
+                           ": warning: the file name makes the roboBASIC label \"walk.txt\", which is no valid label (a "
+                           "letter, then letters, digits and _): it is written as \"walk_txt\"\n");
+    EXPECT_NE(folder.Read("walk.txt.bas").find("\r\nwalk_txt:\r\n\r\nRETURN\r\n"), std::string::npos);
 }
 
 TEST_F(SimRobotCli, AFolderListsItsScriptsAndWritesNothing) {

@@ -2,6 +2,7 @@
 // starting poses and the byte conventions of each format.
 
 #include "motion/Export.h"
+#include "formats/Labels.h"
 
 #include "GeneratedMotions.h"
 #include "core/FileIo.h"
@@ -177,8 +178,9 @@ TEST(MotionExport, NamesAndCommentsAreShiftJis) {
     // 歩 is 95 E0 and 行 8D 73 in Shift_JIS; the name comment follows the end mark.
     EXPECT_NE(bytes.find(std::string("!\0\0\x03'\x95\xE0\x8D\x73_rs.rsf\r", 17)), std::string::npos);
     const std::string program = ExportMotion(ShortWalk(), MotionFormat::RoboBasicProgram, "歩行.bas");
-    EXPECT_NE(program.find("GOSUB \x95\xE0\x8D\x73\r\n"), std::string::npos);
-    EXPECT_NE(program.find("\r\n\x95\xE0\x8D\x73:\r\n"), std::string::npos);
+    // The label is one roboBASIC reads: no Japanese in it.
+    EXPECT_NE(program.find("GOSUB motion__\r\n"), std::string::npos);
+    EXPECT_NE(program.find("\r\nmotion__:\r\n"), std::string::npos);
     EXPECT_TRUE(program.starts_with("'Convert \"walk.rsf\" with Servoloom\r\n"));
 }
 
@@ -241,7 +243,7 @@ void ExpectReadsBack(const Motion& motion, MotionFormat to, const std::string& w
     }
     if (to == MotionFormat::RoboBasicProgram) {
         // Frames of the motion come from lines after its label line.
-        const std::string label = LabelOfFileName(name) + ":";
+        const std::string label = RoboBasicLabel(LabelOfFileName(name)) + ":";
         int labelLine = 0;
         int line = 0;
         ForEachLine(bytes, [&](std::string_view text) {

@@ -1,4 +1,5 @@
 #include "formats/Motion.h"
+#include "formats/Labels.h"
 
 #include "core/FileIo.h"
 #include "formats/srm/SimRobotMotionClass.h"
@@ -260,7 +261,7 @@ TEST(MotionClips, WarningsCarryTheirLines) {
         {DiagCode::ControlFlowIgnored, Severity::Warning, f, 13, "NEXT"},
         {DiagCode::StatementNotPlaced, Severity::Warning, f, 15, "ON"},
         {DiagCode::ControlFlowIgnored, Severity::Warning, f, 16, "RETURN"},
-        {DiagCode::NameNotALabel, Severity::Warning, f, 0, "bad name"},
+        {DiagCode::NameNotALabel, Severity::Warning, f, 0, "bad name/bad_name"},
     };
     EXPECT_EQ(motion.format, MotionFormat::RoboBasicProgram);
     EXPECT_EQ(motion.diagnostics, expected);
@@ -345,12 +346,17 @@ TEST(MotionFormats, EmptyInputIsAnError) {
 }
 
 TEST(MotionFormats, TextOfNoFormatIsReadAsAClipThatSaysWhatItSkipped) {
-    const Motion motion = ReadMotion("hello\nworld\n", "notes.txt");
+    const Motion motion = ReadMotion("GOTO x\nworld\n", "notes.txt");
     EXPECT_EQ(motion.format, MotionFormat::Unknown);
     ASSERT_EQ(motion.frames.size(), 1u);  // the standing pose only
     ASSERT_EQ(motion.diagnostics.size(), 2u);
     EXPECT_EQ(motion.diagnostics[1].code, DiagCode::StatementNotPlaced);
     EXPECT_EQ(motion.diagnostics[1].line, 2);
+    // Text without one statement is no motion at all.
+    const Motion none = ReadMotion("hello\nworld\n", "notes.txt");
+    EXPECT_TRUE(none.frames.empty());
+    ASSERT_EQ(none.diagnostics.size(), 1u);
+    EXPECT_EQ(none.diagnostics[0].code, DiagCode::NotAMotion);
 }
 
 TEST(MotionNames, ChannelsAreNamedByJointOrGroupPosition) {

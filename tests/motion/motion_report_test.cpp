@@ -66,8 +66,8 @@ TEST(MotionInfo, AClipOfOneGroupUsesThatGroupOnly) {
     const std::vector<int> expected{0, 1, 2, 3, 4, 6, 7, 8, 12, 13, 14, 18, 19, 20, 21, 22};
     EXPECT_EQ(used, expected);
     EXPECT_EQ(info.channels[8].low, 185);  // channel 12
-    // A clip without statements is its starting pose alone, and that is shown.
-    EXPECT_EQ(DescribeMotion(ReadMotion("' nothing\n", "c.txt")).channels.size(), 24u);
+    // A clip without moves is its starting pose alone, and that is shown.
+    EXPECT_EQ(DescribeMotion(ReadMotion("PTP SETON\n", "c.txt")).channels.size(), 24u);
 }
 
 TEST(MotionInfo, ChannelsWithoutValuesAreNotUsed) {

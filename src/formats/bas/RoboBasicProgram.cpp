@@ -6,35 +6,7 @@ namespace servoloom {
 
 namespace {
 constexpr std::string_view kRule = "'================================================";
-
-bool Continues(std::string_view text, std::size_t i, std::string_view bytes) {
-    return text.substr(i, bytes.size()) == bytes;
-}
 }  // namespace
-
-std::string RoboBasicNameText(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (std::size_t i = 0; i < name.size();) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c < 0x20 || c == 0x7F) {
-            out += '_';
-            ++i;
-        } else if (c == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9F &&
-                   static_cast<unsigned char>(name[i + 1]) >= 0x80) {
-            out += '_';  // U+0080..U+009F
-            i += 2;
-        } else if (i + 3 < name.size() &&
-                   ((Continues(name, i, "\xF4\x8F\xBC") && static_cast<unsigned char>(name[i + 3]) <= 0x9F) ||
-                    Continues(name, i, "\xF4\x8F\xBD\xBF"))) {
-            out += '_';  // a carried raw byte that is a control code
-            i += 4;
-        } else {
-            out += name[i++];
-        }
-    }
-    return out;
-}
 
 RoboBasicProgramFrame MakeRoboBasicProgramFrame(std::string_view sourceName, std::string_view directionRows,
                                                 std::string_view standardPoseRows, std::string_view motionLabel) {
@@ -44,7 +16,7 @@ RoboBasicProgramFrame MakeRoboBasicProgramFrame(std::string_view sourceName, std
         p->append(text);
         p->append("\r\n");
     };
-    const std::string label = RoboBasicNameText(motionLabel);
+    const std::string label = RoboBasicLabel(motionLabel);
     p->append("'Convert \"");
     p->append(RoboBasicNameText(sourceName));
     line("\" with Servoloom");

@@ -4,18 +4,15 @@
 // .bas programs, and the fixed direction and standard-pose rows of the
 // SimROBOT writer.
 
+#include "formats/Labels.h"
+
 #include <string>
 #include <string_view>
 
 namespace servoloom {
 
-// A file name as the program may quote it: every control character (C0,
-// DEL, C1, and a carried raw byte of those codes) becomes "_", so that no
-// name can end a comment or a label and start statements of its own.
-std::string RoboBasicNameText(std::string_view name);
-
-// The whole program, every line ending in CR LF. The source name and the
-// label go through RoboBasicNameText. `directionRows` and
+// The whole program, every line ending in CR LF. The source name goes
+// through RoboBasicNameText, the label through RoboBasicLabel. `directionRows` and
 // `standardPoseRows` are four lines each, ending in CR LF; `motionBody` is
 // inserted unchanged and followed by one CR LF.
 std::string MakeRoboBasicProgram(std::string_view sourceName, std::string_view directionRows,

@@ -3,6 +3,7 @@
 // warning names exactly what the conversion and the motion will do.
 
 #include "formats/Motion.h"
+#include "formats/Labels.h"
 #include "formats/MotionStatements.h"
 
 #include "core/Text.h"
@@ -108,8 +109,9 @@ std::vector<Diagnostic> RoboBasicClipWarnings(std::string_view utf8Text, std::st
         }
     });
     if (!fileName.empty()) {
-        const std::string label = LabelOfFileName(fileName);
-        if (!IsRoboBasicLabel(label)) warn(DiagCode::NameNotALabel, 0, label);
+        if (std::optional<Diagnostic> warning = LabelWarning(LabelOfFileName(fileName))) {
+            warn(DiagCode::NameNotALabel, 0, warning->detail);
+        }
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ShiftJis.h"
 #include "core/Text.h"
+#include "formats/Labels.h"
 #include "formats/MotionStatements.h"
 #include "formats/MotionSteps.h"
 #include "formats/rsf/Rs2PsClass.h"
@@ -195,7 +196,7 @@ std::string WriteRoboScript(const Motion& motion, std::string_view outputName) {
     // Appended piece by piece: GCC 12 misreads `"'" + std::string` (an
     // insert at the front) as an overlapping copy and warns (-Wrestrict).
     std::string body = "'";
-    body += outputName;
+    body += RoboBasicNameText(outputName);
     body += '\r';
     body += ScriptBody(ClipSteps(motion, MotionFormat::RoboScript), true, kCR);
     // The end mark is no text: it goes in as bytes between the two pieces.

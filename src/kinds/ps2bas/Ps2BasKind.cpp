@@ -2,6 +2,8 @@
 // preset 10 first.
 
 #include "core/KindRow.h"
+#include "core/Text.h"
+#include "formats/Labels.h"
 #include "kinds/Kinds.h"
 #include "kinds/ScriptKinds.h"
 
@@ -18,7 +20,23 @@ constexpr PanelStates kSimulatorToRoboBasicPanel{
 }  // namespace
 
 ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
-    return RunScriptOperation(input, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC, sink);
+    // The label is the output's name without its first ".bas": the name
+    // the conversion asks for tells whether it had to be made a label.
+    ConversionInput named = input;
+    std::string outputName;
+    named.nameTarget = [&](std::string_view suffix) {
+        // Without a namer the document names its output after its source.
+        outputName = input.nameTarget ? input.nameTarget(suffix)
+                                      : RemoveFirstNoCase(input.sourceName, ".rsf") + std::string(suffix);
+        return outputName;
+    };
+    ConversionResult result = RunScriptOperation(named, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC, sink);
+    if (result.ok()) {
+        if (std::optional<Diagnostic> warning = LabelWarning(RemoveFirstNoCase(outputName, ".bas"))) {
+            result.diagnostics.push_back(*warning);
+        }
+    }
+    return result;
 }
 
 const KindRow& Ps2BasKind() {

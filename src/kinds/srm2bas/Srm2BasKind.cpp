@@ -3,6 +3,7 @@
 #include "core/KindRow.h"
 #include "core/Text.h"
 #include "formats/CrLfLineEnds.h"
+#include "formats/Labels.h"
 #include "formats/bas/RoboBasicProgram.h"
 #include "formats/srm/SimRobotMotionClass.h"
 #include "kinds/Kinds.h"
@@ -29,7 +30,7 @@ ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const 
     std::string sourceName = input.sourceName;
     if (sourceName.empty()) sourceName = RemoveFirstNoCase(outputName, ".bas") + ".srm";
     const std::string label = RemoveFirstNoCase(sourceName, ".srm");
-    if (label.empty()) result.diagnostics.push_back(MakeDiagnostic(DiagCode::NameNotALabel, Severity::Warning));
+    if (std::optional<Diagnostic> warning = LabelWarning(label)) result.diagnostics.push_back(*warning);
     // The program is written as it is made, a frame's statements at a time,
     // its line ends made CR LF piece by piece: it is never held whole.
     const RoboBasicProgramFrame frame =

@@ -3,6 +3,8 @@
 #include "core/FileIo.h"
 #include "kinds/Kinds.h"
 #include "core/PathText.h"
+#include "core/Text.h"
+#include "formats/Labels.h"
 #include "motion/Export.h"
 #include "ui/QtPaths.h"
 #include "ui/motion/CurveView.h"
@@ -561,13 +563,28 @@ void MotionView::ChooseSaveTarget() {
         filters.join(QStringLiteral(";;")), &chosenFilter);
     if (name.isEmpty()) return;
     const qsizetype index = std::max<qsizetype>(0, filters.indexOf(chosenFilter));
-    const ExportFormat& format = ExportFormats()[static_cast<std::size_t>(index)];
+    const ExportFormat& chosen = ExportFormats()[static_cast<std::size_t>(index)];
     std::filesystem::path target = PathFromQString(name);
     if (!target.has_extension()) {
-        const std::string_view ending = format.ending;
+        const std::string_view ending = chosen.ending;
         target += std::string(ending.substr(std::min(ending.rfind('.'), ending.size())));
     }
-    SaveAs(target, format.format);
+    SaveAs(target, SaveFormatFor(target, chosen.format));
+}
+
+MotionFormat SaveFormatFor(const std::filesystem::path& target, MotionFormat chosen) {
+    const std::string extension = PathToUtf8(target.extension());
+    // The formats whose files have the typed extension: the chosen one when
+    // it is among them (".rsf" names both script dialects), else the first.
+    const ExportFormat* named = nullptr;
+    for (const ExportFormat& format : ExportFormats()) {
+        const std::string_view ending = format.ending;
+        const std::string_view own = ending.substr(std::min(ending.rfind('.'), ending.size()));
+        if (extension.empty() || !EqualsNoCase(own, extension)) continue;
+        if (format.format == chosen) return chosen;
+        if (named == nullptr) named = &format;
+    }
+    return named ? named->format : chosen;
 }
 
 bool MotionView::SaveAs(const std::filesystem::path& target, MotionFormat format) {
@@ -579,7 +596,13 @@ bool MotionView::SaveAs(const std::filesystem::path& target, MotionFormat format
                              tr("%1に保存できませんでした。").arg(PathToQString(target.filename())));
         return false;
     }
-    statusBar()->showMessage(tr("%1に保存しました。").arg(PathToQString(target)), 8000);
+    QString saved = tr("%1に保存しました。").arg(PathToQString(target));
+    if (format == MotionFormat::RoboBasicProgram) {
+        if (const auto warning = LabelWarning(RemoveFirstNoCase(PathToUtf8(target.filename()), ".bas"))) {
+            saved += QLatin1Char(' ') + MotionMessages::Describe(*warning);
+        }
+    }
+    statusBar()->showMessage(saved, 8000);
     // Saved in its own format, the file is now the one written.
     if (format == mFile->motion.format) {
         mFile->path = target;

@@ -255,4 +255,9 @@ private:
     UnsavedQuestion mUnsavedQuestion;
 };
 
+// The format Save as writes to `target`: the one its extension names (of
+// two formats sharing ".rsf", the chosen one if it is either), otherwise
+// `chosen`, the file type picked in the chooser.
+MotionFormat SaveFormatFor(const std::filesystem::path& target, MotionFormat chosen);
+
 }  // namespace servoloom

@@ -186,8 +186,8 @@
         <translation>A SPEED is above 15.</translation>
     </message>
     <message>
-        <source>the file name makes the roboBASIC label &quot;{detail}&quot;, which is no valid label (a letter, then letters, digits and _)</source>
-        <translation>The file name makes the roboBASIC label &quot;{detail}&quot;, which is no valid label (a letter, then letters, digits and _).</translation>
+        <source>the file name makes the roboBASIC label &quot;{found}&quot;, which is no valid label (a letter, then letters, digits and _): it is written as &quot;{expected}&quot;</source>
+        <translation>The file name makes the roboBASIC label &quot;{found}&quot;, which is no valid label (a letter, then letters, digits and _): it is written as &quot;{expected}&quot;.</translation>
     </message>
     <message>
         <source>the file name makes no valid roboBASIC label (a letter, then letters, digits and _)</source>
@@ -200,6 +200,10 @@
     <message>
         <source>a statement that is not part of the motion is skipped</source>
         <translation>A statement that is not part of the motion is skipped.</translation>
+    </message>
+    <message>
+        <source>not a motion: no script, roboBASIC or .srm statement in it</source>
+        <translation>Not a motion: there is no script, roboBASIC or .srm statement in it.</translation>
     </message>
     <message>
         <source>profile line not understood ({detail}): it is ignored</source>

@@ -144,8 +144,8 @@
         <translation>15を超えるSPEEDがあります...</translation>
     </message>
     <message>
-        <source>the file name makes the roboBASIC label &quot;{detail}&quot;, which is no valid label (a letter, then letters, digits and _)</source>
-        <translation>ファイル名から作ったラベル「{detail}」はroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）...</translation>
+        <source>the file name makes the roboBASIC label &quot;{found}&quot;, which is no valid label (a letter, then letters, digits and _): it is written as &quot;{expected}&quot;</source>
+        <translation>ファイル名から作ったラベル「{found}」はroboBASICのラベルになりません（先頭は英字、続きは英字・数字・_）。「{expected}」として書きます。</translation>
     </message>
     <message>
         <source>the file name makes no valid roboBASIC label (a letter, then letters, digits and _)</source>
@@ -158,6 +158,10 @@
     <message>
         <source>a statement that is not part of the motion is skipped</source>
         <translation>モーションに含まれない命令を飛ばしました...</translation>
+    </message>
+    <message>
+        <source>not a motion: no script, roboBASIC or .srm statement in it</source>
+        <translation>モーションではありません。スクリプト・roboBASIC・.srmの文がひとつもありません...</translation>
     </message>
     <message>
         <source>profile line not understood ({detail}): it is ignored</source>

@@ -32,8 +32,10 @@ TEST(ProgramFrame, WholeProgramMatchesTheHandWrittenFixture) {
 TEST(ProgramFrame, EmptyBodyAndUnusualLabels) {
     const std::string program = MakeRoboBasicProgram("x.srm", kSimRobotDirectionRows, kSimRobotStandardPoseRows,
                                                      "歩く motion", "");
-    EXPECT_NE(program.find("\r\nGOSUB 歩く motion\r\nSPEED 10\r\n"), std::string::npos);
-    EXPECT_TRUE(program.ends_with("\r\n歩く motion:\r\n\r\nRETURN\r\n\r\n'================================================\r\n"));
+    // A label roboBASIC cannot read is made one: each other character "_",
+    // and a letter first.
+    EXPECT_NE(program.find("\r\nGOSUB motion___motion\r\nSPEED 10\r\n"), std::string::npos);
+    EXPECT_TRUE(program.ends_with("\r\nmotion___motion:\r\n\r\nRETURN\r\n\r\n'================================================\r\n"));
     EXPECT_EQ(program.rfind("'Convert \"x.srm\" with Servoloom\r\n\r\nPTP SETON\r\n", 0), 0u);
     // Same inputs, same bytes.
     EXPECT_EQ(program, MakeRoboBasicProgram("x.srm", kSimRobotDirectionRows, kSimRobotStandardPoseRows,

@@ -243,6 +243,46 @@ private slots:
         }
     }
 
+    // The typed extension chooses the format; without one that names a
+    // format, the chosen file type does.
+    void saveAsFormatFollowsTheTypedExtension() {
+        using F = MotionFormat;
+        const struct {
+            const char* name;
+            F chosen;
+            F expected;
+        } cases[] = {
+            {"walk_typed.srm", F::RoboScript, F::SimRobot},
+            {"walk.BAS", F::SimRobot, F::RoboBasicProgram},
+            {"walk.txt", F::ProgramSimulator, F::RoboBasicClip},
+            {"walk.rsf", F::ProgramSimulator, F::ProgramSimulator},
+            {"walk.rsf", F::SimRobot, F::RoboScript},
+            {"walk.motion", F::SimRobot, F::SimRobot},
+            {"walk", F::RoboBasicClip, F::RoboBasicClip},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(static_cast<int>(SaveFormatFor(c.name, c.chosen)), static_cast<int>(c.expected));
+        }
+        // Written and read back: the bytes are the typed format's.
+        TempFolder folder;
+        MotionView view;
+        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        const std::filesystem::path target = folder.Path() / "walk_typed.srm";
+        QVERIFY(view.SaveAs(target, SaveFormatFor(target, F::RoboScript)));
+        const Motion written = ReadMotion(ReadFileBytes(target).value_or(""), "walk_typed.srm");
+        QCOMPARE(static_cast<int>(written.format), static_cast<int>(F::SimRobot));
+        QVERIFY(!HasError(written.diagnostics));
+    }
+
+    // Bytes that hold no motion are not opened.
+    void refusesWhatIsNotAMotion() {
+        TempFolder folder;
+        MotionView view;
+        const std::filesystem::path junk = folder.Write("junk.bin", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0", 12));
+        QVERIFY(!view.Open(junk));
+        QVERIFY(view.File() == nullptr);
+    }
+
     void opensFilesAndTakesDrops() {
         MotionView view;
         QVERIFY(view.Open(kExamples / "walk.rsf"));
