@@ -4,6 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "formats/Motion.h"
+#include "formats/NotAMotion.h"
 #include "motion/MotionReport.h"
 
 #include <array>
@@ -18,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     const Motion motion = ReadMotion(bytes, name);
-    fuzz::Require(bytes.empty() == HasError(motion.diagnostics), "only an empty input is an error");
-    if (!bytes.empty() && motion.format != MotionFormat::SimRobot) {
+    // Empty bytes and bytes without one statement of any format are the
+    // only errors.
+    const bool noMotion = bytes.empty() || IsNotAMotion(bytes, name);
+    fuzz::Require(noMotion == HasError(motion.diagnostics), "only an empty input or no motion is an error");
+    if (!noMotion && motion.format != MotionFormat::SimRobot) {
         fuzz::Require(!motion.frames.empty(), "a statement motion has its starting frame");
         fuzz::Require(motion.frames.front().line == 0, "the starting frame has no line");
     }

@@ -246,7 +246,9 @@ public:
 
     void Finished(std::size_t, const JobItem& item) override {
         for (const Diagnostic& d : item.diagnostics) {
-            mIo.Error(Place(d.file.empty() ? item.input : d.file, d.line), Describe(d, &item, mRow.cliWord));
+            // Named by the input as given, so a warning about a line reads
+            // FILE:LINE with the same FILE as every other message.
+            mIo.Error(Place(item.input.empty() ? d.file : item.input, d.line), Describe(d, &item, mRow.cliWord));
         }
         // Standard output is the job's while it streams into it.
         if (mToStandardOutput || !item.written) return;

@@ -113,7 +113,11 @@ TEST(SimRobotFile, OnlyNamesWithSrmAreRead) {
         const std::vector<DiagCode> codes =
             c.read ? std::vector<DiagCode>{} : std::vector<DiagCode>{DiagCode::NotSimRobotName};
         EXPECT_EQ(toClip.codes, codes) << c.name;
-        EXPECT_EQ(toProgram.codes, codes) << c.name;
+        // A name such as walk.txt also makes no valid label; that warning
+        // is the label rule's, not this one's.
+        std::vector<DiagCode> programCodes = toProgram.codes;
+        std::erase(programCodes, DiagCode::NameNotALabel);
+        EXPECT_EQ(programCodes, codes) << c.name;
         EXPECT_EQ(toClip.output, c.read ? clip : "") << c.name;
         EXPECT_EQ(toProgram.output.find(clip) != std::string::npos, c.read) << c.name;
     }

@@ -117,11 +117,12 @@ TEST(RoboBasicOutput, NamesTheProgramAfterTheSource) {
         const char* label;
     } cases[] = {
         {"walk.srm", "walk.bas", "walk"},
-        {"a.srm.srm", "a.srm.bas", "a.srm"},
+        // A label roboBASIC cannot read is made one (see the label rule).
+        {"a.srm.srm", "a.srm.bas", "a_srm"},
         {"Walk.SRM", "Walk.bas", "Walk"},
-        {"my.srm.motion", "my.motion.bas", "my.motion"},
-        {"歩く 1.srm", "歩く 1.bas", "歩く 1"},
-        {"motion.txt", "motion.txt.bas", "motion.txt"},
+        {"my.srm.motion", "my.motion.bas", "my_motion"},
+        {"歩く 1.srm", "歩く 1.bas", "motion___1"},
+        {"motion.txt", "motion.txt.bas", "motion_txt"},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -162,7 +163,7 @@ TEST(RoboBasicOutput, AShiftJisFileNameKeepsItsBytes) {
     EXPECT_EQ(FileNameText(*report.items[0].written), "\xE6\xAD\xA9\xE3\x81\x8F.bas");
     const std::string program = folder.Read("\x95\xE0\x82\xAD.bas");
     EXPECT_EQ(program.rfind("'Convert \"" + name + "\" with Servoloom\r\n", 0), 0u);
-    EXPECT_NE(program.find("\r\nGOSUB \x95\xE0\x82\xAD\r\n"), std::string::npos);
+    EXPECT_NE(program.find("\r\nGOSUB motion__\r\n"), std::string::npos);
 }
 #endif
 
