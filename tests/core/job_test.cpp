@@ -409,9 +409,9 @@ TEST(Job, AFolderCanBeConvertedAgain) {
     EXPECT_EQ(named.Read("v_QW7.rsf"), kSimulator);
 }
 
-// A failure that names an earlier input names it also when that input was
-// reported before the later one was planned: here a hundred inputs lie
-// between them, more than a run converts ahead of what it has reported.
+// A failure that names an earlier input (the one it would overwrite, or the
+// one whose output it would replace) names it however far back that input
+// was listed: here a hundred inputs lie between them.
 TEST(Job, AFailureNamesAnInputReportedLongBefore) {
     struct Case {
         const char* name;
