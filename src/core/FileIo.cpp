@@ -125,6 +125,7 @@ struct ReplacementFile::State {
     fs::path target;
     fs::path temp;
     sys::NewFile file;
+    sys::FileSystemFlush* flushTogether = nullptr;
     std::optional<sys::TemporaryFileGuard> guard;
     bool begun = false;
     bool sealed = false;
@@ -173,6 +174,7 @@ struct ReplacementFile::State {
             temp.clear();
             return Fail(WriteStatus::Failed, Reason(ec));
         }
+        if (flushTogether) flushTogether->Watch(file);
         if (replacing) file.TakeOwnerOf(target);
         return true;
     }
@@ -187,8 +189,10 @@ struct ReplacementFile::State {
     }
 };
 
-ReplacementFile::ReplacementFile(std::filesystem::path target) : mState(std::make_unique<State>()) {
+ReplacementFile::ReplacementFile(std::filesystem::path target, sys::FileSystemFlush* flushTogether)
+    : mState(std::make_unique<State>()) {
     mState->target = std::move(target);
+    mState->flushTogether = flushTogether;
 }
 
 ReplacementFile::ReplacementFile() = default;
@@ -221,7 +225,8 @@ bool ReplacementFile::Seal() {
     s.sealed = true;
     if (!s.Begin()) return false;
     std::error_code ec;
-    if (!s.file.FlushToDisk(ec)) return s.Fail(WriteStatus::Failed, Reason(ec));
+    const bool flushedLater = s.flushTogether && sys::FileSystemFlush::kCoversWatchedFiles;
+    if (!flushedLater && !s.file.FlushToDisk(ec)) return s.Fail(WriteStatus::Failed, Reason(ec));
     if (!s.file.Close(ec)) return s.Fail(WriteStatus::Failed, Reason(ec));
     return true;
 }

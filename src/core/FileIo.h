@@ -5,6 +5,8 @@
 // a temporary file beside it that is flushed to disk and renamed over it,
 // and never when the target is not a plain file the user may write.
 
+#include "core/SystemFiles.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -64,11 +66,16 @@ struct WriteResult {
 // target again. A target that is not a regular file, or a read-only one,
 // is never replaced. Until committed, the temporary file is removed when
 // the object goes, and when the process is ended by a signal.
+//
+// One of many outputs may be flushed with the others instead
+// (`flushTogether`): Seal then only closes it where that flush covers it,
+// and the caller calls flushTogether->Flush() after sealing them all and
+// before committing any.
 class ReplacementFile {
 public:
     ReplacementFile();
     // Nothing is created yet: the first Write (or Seal) creates the file.
-    explicit ReplacementFile(std::filesystem::path target);
+    explicit ReplacementFile(std::filesystem::path target, sys::FileSystemFlush* flushTogether = nullptr);
     ReplacementFile(ReplacementFile&&) noexcept;
     ReplacementFile& operator=(ReplacementFile&&) noexcept;
     ReplacementFile(const ReplacementFile&) = delete;
@@ -77,7 +84,8 @@ public:
 
     // False once anything failed; later writes are then ignored.
     bool Write(std::string_view bytes);
-    // Flushes the written bytes to disk and closes the file.
+    // Flushes the written bytes to disk (unless flushed together) and
+    // closes the file.
     bool Seal();
     // Seals if not yet done, then renames the file over the target. The
     // failure, if any, is the first one met since the object was made.

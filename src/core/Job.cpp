@@ -4,13 +4,12 @@
 #include "core/FolderListing.h"
 #include "core/KindRow.h"
 #include "core/PathText.h"
+#include "core/SystemFiles.h"
 #include "core/Text.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
+#include <atomic>
 #include <functional>
-#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <thread>
@@ -89,8 +88,9 @@ private:
 class WorkSink final : public OutputSink {
 public:
     using Targeting = std::function<std::optional<fs::path>()>;
-    WorkSink(Work& work, bool toMemory, OutputSink* memorySink, Targeting target)
-        : mWork(work), mToMemory(toMemory), mMemorySink(memorySink), mTarget(std::move(target)) {}
+    WorkSink(Work& work, bool toMemory, OutputSink* memorySink, Targeting target, sys::FileSystemFlush* flushTogether)
+        : mWork(work), mToMemory(toMemory), mMemorySink(memorySink), mTarget(std::move(target)),
+          mFlushTogether(flushTogether) {}
 
     void Write(std::string_view bytes) override {
         if (mToMemory) {
@@ -105,8 +105,9 @@ public:
         if (mOpen) mWork.file.Write(bytes);
     }
 
-    // The conversion is over and succeeded: its file, however short, goes
-    // to disk now, on the worker's thread.
+    // The conversion is over and succeeded: its file, however short, is
+    // closed now, on the worker's thread, and flushed to disk unless the
+    // run flushes its outputs together.
     void Finish() {
         if (mToMemory) return;
         Open();
@@ -118,7 +119,7 @@ private:
         if (mAsked) return;
         mAsked = true;
         if (const std::optional<fs::path> target = mTarget()) {
-            mWork.file = ReplacementFile(*target);
+            mWork.file = ReplacementFile(*target, mFlushTogether);
             mOpen = true;
         }
     }
@@ -127,6 +128,7 @@ private:
     bool mToMemory;
     OutputSink* mMemorySink;
     Targeting mTarget;
+    sys::FileSystemFlush* mFlushTogether;
     bool mAsked = false;
     bool mOpen = false;
 };
@@ -144,6 +146,7 @@ public:
 
     JobReport Execute() {
         Expand();
+        mFlushTogether = mWork.size() > 1 && !mRequest.outputToMemory;
         PlanInputs();
         Triage();
         if (mObserver) mObserver->Planned(mWork.size());
@@ -311,7 +314,7 @@ private:
             DiscardSink discard;
             WorkSink sink(work, mRequest.outputToMemory, mRequest.memorySink, [this, &work] {
                 return TargetFor(work, work.suffix ? *work.suffix : mRow.naming.suffix);
-            });
+            }, mFlushTogether ? &mFlush : nullptr);
             ConversionResult result = mRow.convert(input, mRequest.options, probe ? static_cast<OutputSink&>(discard) : sink);
             bytes = std::string();  // the input is not needed any more
             for (Diagnostic& d : result.diagnostics) {
@@ -346,28 +349,28 @@ private:
 
     // ---- planning (the calling thread, in report order) --------------------
 
-    // Whether the converted item is to be written.
-    bool Plan(std::size_t index) {
+    // Gives a converted item its target, or fails it.
+    void Plan(std::size_t index) {
         Work& work = mWork[index];
-        if (work.failed || work.skipped) return false;
+        if (work.failed || work.skipped) return;
         if (Cancelled()) {
             Fail(work, DiagCode::Cancelled, {});
-            return false;
+            return;
         }
-        if (mRequest.outputToMemory) return false;
+        if (mRequest.outputToMemory) return;
         work.target = TargetFor(work, work.suffix ? *work.suffix : mRow.naming.suffix);
         if (!work.target) {
             Fail(work, DiagCode::NoTarget, {});
-            return false;
+            return;
         }
         const std::string key = mKeys.Of(*work.target);
         if (const auto input = mInputKeys.find(key); input != mInputKeys.end() && !mReplaceable[input->second]) {
             Fail(work, DiagCode::TargetIsInput, mWork[input->second].label);
-            return false;
+            return;
         }
         if (const auto earlier = mOutputKeys.find(key); earlier != mOutputKeys.end()) {
             Fail(work, DiagCode::OutputCollision, mWork[earlier->second].label);
-            return false;
+            return;
         }
         mOutputKeys.emplace(key, index);
         // What the existing target is (a link, a read-only file) is asked
@@ -375,10 +378,9 @@ private:
         // touches another target. A target that is another name (a hard
         // link) of an input is harmless: it is replaced by a new file, the
         // input's own file is not written.
-        return true;
     }
 
-    // ---- writing (any thread) ----------------------------------------------
+    // ---- writing (the calling thread, in report order) ---------------------
 
     void Write(Work& work) {
         if (Cancelled()) {
@@ -428,106 +430,62 @@ private:
 
     // ---- the pipeline ------------------------------------------------------
 
-    enum class Stage { Waiting, Converting, Converted, Queued, Done };
-
-    // Items move in chunks of consecutive items, so that threads meet once
-    // a chunk rather than once an item. Workers convert chunks ahead of the
-    // reported one (at most `window` chunks, which bounds the temporary
-    // files waiting for their rename) and write planned ones; the calling
-    // thread plans and reports in order.
+    // Workers convert the items, each into its output's temporary file, in
+    // chunks of consecutive items; the calling thread then plans them in
+    // order, puts every output on the disk at once and only then renames
+    // them over their targets, in order, reporting each. A run ended before
+    // the renames leaves every target as it was; its temporary files go
+    // with it (sys::InstallTemporaryFileCleanup).
     void Pipeline() {
         const std::size_t n = mWork.size();
         if (n == 0) return;
+        ConvertAll();
+        for (std::size_t i = 0; i < n; ++i) Plan(i);
+        FlushTogether();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (mWork[i].target && !mWork[i].failed) Write(mWork[i]);
+            Report(i);
+        }
+    }
+
+    void ConvertAll() {
+        const std::size_t n = mWork.size();
         unsigned threads = mRequest.threads != 0 ? mRequest.threads : std::thread::hardware_concurrency();
         // One sink for every output takes them one after another.
         if (mRequest.outputToMemory && mRequest.memorySink) threads = 1;
         threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, n));
-        const std::size_t window = std::size_t{2} * threads;
-        // At most some 128 files wait at once, well within what the signal
-        // cleanup covers.
-        const std::size_t chunk =
-            std::clamp<std::size_t>(n / (std::size_t{8} * threads), 1, std::max<std::size_t>(1, 128 / window));
+        // Chunks of items, so that threads meet once a chunk rather than once
+        // an item, and small enough to share the work out evenly.
+        const std::size_t chunk = std::max<std::size_t>(1, n / (std::size_t{8} * threads));
         const std::size_t chunks = (n + chunk - 1) / chunk;
-        auto begin = [&](std::size_t c) { return c * chunk; };
-        auto end = [&](std::size_t c) { return std::min(n, (c + 1) * chunk); };
-
-        std::vector<Stage> stage(chunks, Stage::Waiting);
-        std::deque<std::size_t> writes;
-        std::size_t nextConvert = 0;
-        std::size_t planCursor = 0;
-        std::size_t reportCursor = 0;
-        bool stop = false;
-        std::mutex mutex;
-        // Workers wait for work, the calling thread for a finished step;
-        // each side wakes only the other.
-        std::condition_variable workReady;
-        std::condition_variable stepDone;
-
+        std::atomic<std::size_t> nextChunk{0};
         auto worker = [&] {
-            std::unique_lock lock(mutex);
-            for (;;) {
-                workReady.wait(lock, [&] {
-                    return stop || !writes.empty() || (nextConvert < chunks && nextConvert < reportCursor + window);
-                });
-                if (!writes.empty()) {
-                    const std::size_t c = writes.front();
-                    writes.pop_front();
-                    lock.unlock();
-                    for (std::size_t i = begin(c); i < end(c); ++i) {
-                        if (mWork[i].target && !mWork[i].failed) Write(mWork[i]);
-                    }
-                    lock.lock();
-                    stage[c] = Stage::Done;
-                } else if (nextConvert < chunks && nextConvert < reportCursor + window) {
-                    const std::size_t c = nextConvert++;
-                    stage[c] = Stage::Converting;
-                    lock.unlock();
-                    for (std::size_t i = begin(c); i < end(c); ++i) Convert(mWork[i]);
-                    lock.lock();
-                    stage[c] = Stage::Converted;
-                } else {
-                    return;  // stopped
-                }
-                stepDone.notify_one();
+            for (std::size_t c = nextChunk++; c < chunks; c = nextChunk++) {
+                for (std::size_t i = c * chunk; i < std::min(n, (c + 1) * chunk); ++i) Convert(mWork[i]);
             }
         };
+        if (threads == 1) {
+            worker();
+            return;
+        }
         std::vector<std::thread> pool;
         pool.reserve(threads);
         for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
-
-        {
-            std::unique_lock lock(mutex);
-            while (reportCursor < chunks) {
-                stepDone.wait(lock, [&] {
-                    return (planCursor < chunks && stage[planCursor] == Stage::Converted) ||
-                           stage[reportCursor] == Stage::Done;
-                });
-                while (planCursor < chunks && stage[planCursor] == Stage::Converted) {
-                    const std::size_t c = planCursor++;
-                    lock.unlock();
-                    bool anyWrite = false;
-                    for (std::size_t i = begin(c); i < end(c); ++i) anyWrite = Plan(i) || anyWrite;
-                    lock.lock();
-                    if (anyWrite) {
-                        stage[c] = Stage::Queued;
-                        writes.push_back(c);
-                        workReady.notify_one();
-                    } else {
-                        stage[c] = Stage::Done;
-                    }
-                }
-                while (reportCursor < chunks && stage[reportCursor] == Stage::Done) {
-                    const std::size_t c = reportCursor++;
-                    lock.unlock();
-                    for (std::size_t i = begin(c); i < end(c); ++i) Report(i);
-                    lock.lock();
-                    workReady.notify_one();  // one more chunk may be converted ahead
-                }
-            }
-            stop = true;
-        }
-        workReady.notify_all();
         for (std::thread& t : pool) t.join();
+    }
+
+    // Puts every output that is to be renamed on the disk at once. When
+    // that fails, none is renamed: each reports the reason.
+    void FlushTogether() {
+        if (!mFlushTogether) return;
+        const bool anyToWrite = std::any_of(mWork.begin(), mWork.end(),
+                                            [](const Work& work) { return work.target && !work.failed; });
+        if (!anyToWrite) return;
+        std::error_code ec;
+        if (mFlush.Flush(ec)) return;
+        for (Work& work : mWork) {
+            if (work.target && !work.failed) Fail(work, DiagCode::CannotWrite, ec.message());
+        }
     }
 
     const JobRequest& mRequest;
@@ -542,6 +500,9 @@ private:
     // Per input: skipped after it was read in Triage, so an output may
     // replace it. Written before the pipeline starts, only read after.
     std::vector<bool> mReplaceable;
+    // A run of many outputs flushes them together rather than one by one.
+    bool mFlushTogether = false;
+    sys::FileSystemFlush mFlush;
 };
 
 }  // namespace

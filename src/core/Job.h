@@ -3,8 +3,9 @@
 // The one conversion job behind the window and the command line: it takes
 // a kind, the options and the inputs, plans every output before anything
 // is written, reads, converts (folder entries in parallel), writes each
-// result atomically and reports, for every input, the written file or the
-// reasons it was not converted.
+// result atomically (the outputs of a run of many flushed to disk together,
+// then renamed in order) and reports, for every input, the written file or
+// the reasons it was not converted.
 
 #include "core/ConvOptions.h"
 #include "core/Conversion.h"
@@ -87,8 +88,8 @@ struct JobReport {
 };
 
 // Told of the run's progress on the thread that called RunJob, in report
-// order: each item once its file is written or its failure known. Items
-// are converted in parallel ahead of the one reported.
+// order: each item once its file is written or its failure known. Every
+// item is converted (in parallel) before the first is reported.
 class JobObserver {
 public:
     virtual ~JobObserver() = default;

@@ -1,6 +1,7 @@
 // The one place in the core that calls the operating system: creating a
-// file exclusively with given permission bits, flushing it to disk and
-// removing temporary files on a signal have no standard-library form. Each
+// file exclusively with given permission bits, flushing it (or a whole file
+// system) to disk and removing temporary files on a signal have no
+// standard-library form. Each
 // call has a Linux and a Windows branch here, and nowhere else.
 
 #include "core/SystemFiles.h"
@@ -12,8 +13,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -38,28 +42,45 @@ using NativeChar = char;
 
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
 
-// Registered temporary files. Signal handlers read them, so a slot is
-// claimed and filled before it is marked ready, and only lock-free atomics
-// and fixed arrays are touched.
-constexpr std::size_t kSlots = 256;
-constexpr std::size_t kPathChars = 4096;
-enum SlotState : int { kFree = 0, kFilling = 1, kReady = 2 };
+}  // namespace
 
-struct Slot {
-    std::atomic<int> state{kFree};
-    NativeChar path[kPathChars];
+// A registered temporary file. The signal handlers read entries, so an
+// entry's path is written before it is marked ready, and entries are never
+// freed: a handler touches only atomics and memory that stays.
+struct TemporaryFileEntry {
+    std::atomic<bool> ready{false};
+    TemporaryFileEntry* next = nullptr;  // fixed before the entry is listed
+    std::size_t capacity = 0;            // characters, the terminating zero included
+    NativeChar* path = nullptr;
 };
-static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<TemporaryFileEntry*>::is_always_lock_free);
 
-Slot gSlots[kSlots];
+namespace {
+
+// Every entry ever made; the list only grows, at its head. Nothing is
+// allocated before the first file is registered.
+std::atomic<TemporaryFileEntry*> gTemporaryFiles{nullptr};
+
+// Entries released, for the next registrations to reuse. Never destroyed:
+// a guard may end after static objects are.
+struct FreeEntries {
+    std::mutex mutex;
+    std::vector<TemporaryFileEntry*> entries;
+};
+
+FreeEntries& Released() {
+    static FreeEntries* const released = new FreeEntries;
+    return *released;
+}
 
 void RemoveRegistered() {
-    for (Slot& slot : gSlots) {
-        if (slot.state.load() != kReady) continue;
+    for (TemporaryFileEntry* entry = gTemporaryFiles.load(); entry != nullptr; entry = entry->next) {
+        if (!entry->ready.load()) continue;
 #ifdef _WIN32
-        ::DeleteFileW(slot.path);
+        ::DeleteFileW(entry->path);
 #else
-        ::unlink(slot.path);
+        ::unlink(entry->path);
 #endif
     }
 }
@@ -199,19 +220,87 @@ bool MayWrite(const std::filesystem::path& file) {
 
 TemporaryFileGuard::TemporaryFileGuard(const std::filesystem::path& file) {
     const std::filesystem::path::string_type& native = file.native();
-    if (native.size() >= kPathChars) return;
-    for (std::size_t i = 0; i < kSlots; ++i) {
-        int expected = kFree;
-        if (!gSlots[i].state.compare_exchange_strong(expected, kFilling)) continue;
-        std::memcpy(gSlots[i].path, native.c_str(), (native.size() + 1) * sizeof(NativeChar));
-        gSlots[i].state.store(kReady);
-        mSlot = static_cast<int>(i);
-        return;
+    const std::size_t needed = native.size() + 1;
+    {
+        FreeEntries& released = Released();
+        const std::lock_guard lock(released.mutex);
+        if (!released.entries.empty() && released.entries.back()->capacity >= needed) {
+            mEntry = released.entries.back();
+            released.entries.pop_back();
+        }
+    }
+    const bool isNew = mEntry == nullptr;
+    if (isNew) {
+        // Room for a longer path than this one, so that the entry serves
+        // the files of other folders too once it is released.
+        auto entry = std::make_unique<TemporaryFileEntry>();
+        entry->capacity = std::max<std::size_t>(needed, 256);
+        entry->path = new NativeChar[entry->capacity];
+        mEntry = entry.release();
+    }
+    std::memcpy(mEntry->path, native.c_str(), needed * sizeof(NativeChar));
+    mEntry->ready.store(true);
+    if (isNew) {
+        mEntry->next = gTemporaryFiles.load();
+        while (!gTemporaryFiles.compare_exchange_weak(mEntry->next, mEntry)) {
+        }
     }
 }
 
 TemporaryFileGuard::~TemporaryFileGuard() {
-    if (mSlot >= 0) gSlots[mSlot].state.store(kFree);
+    mEntry->ready.store(false);
+    FreeEntries& released = Released();
+    const std::lock_guard lock(released.mutex);
+    try {
+        released.entries.push_back(mEntry);
+    } catch (const std::bad_alloc&) {
+        // The entry is simply not reused.
+    }
+}
+
+FileSystemFlush::~FileSystemFlush() {
+#ifdef __linux__
+    for (const auto& system : mSystems) ::close(system.second);
+#endif
+}
+
+void FileSystemFlush::Watch(const NewFile& file) {
+#ifdef __linux__
+    struct stat st {};
+    const bool known = ::fstat(file.mHandle, &st) == 0;
+    const std::error_code reason = known ? std::error_code() : LastError();
+    const std::lock_guard lock(mMutex);
+    if (!known) {
+        if (!mFailure) mFailure = reason;
+        return;
+    }
+    const auto device = static_cast<std::uint64_t>(st.st_dev);
+    for (const auto& system : mSystems) {
+        if (system.first == device) return;
+    }
+    // The new file's own handle, taken before a byte of the run was
+    // written to its file system.
+    const int handle = ::fcntl(file.mHandle, F_DUPFD_CLOEXEC, 0);
+    if (handle < 0) {
+        if (!mFailure) mFailure = LastError();
+        return;
+    }
+    mSystems.emplace_back(device, handle);
+#else
+    (void)file;  // each file is flushed on its own
+#endif
+}
+
+bool FileSystemFlush::Flush(std::error_code& ec) {
+    const std::lock_guard lock(mMutex);
+    ec = mFailure;
+#ifdef __linux__
+    for (const auto& system : mSystems) {
+        if (ec) break;
+        if (::syncfs(system.second) != 0) ec = LastError();
+    }
+#endif
+    return !ec;
 }
 
 void InstallTemporaryFileCleanup() {

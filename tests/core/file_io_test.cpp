@@ -16,6 +16,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace servoloom {
 namespace {
@@ -138,7 +141,8 @@ TEST(FileIo, NeverReplacesLinksSpecialFilesOrReadOnlyFiles) {
 #ifndef _WIN32  // links need rights of their own on Windows
 // A replacement written piece by piece is checked again when it is renamed:
 // whatever the target became while it was written decides, and nothing but
-// the target or the old entry is ever left.
+// the target or the old entry is ever left; also for a file flushed to disk
+// together with others, whose target may change until it is renamed.
 TEST(FileIo, AReplacementWrittenInPiecesChecksItsTargetWhenItIsRenamed) {
     enum class Meanwhile { Nothing, NewFile, Link, ReadOnly, Removed, Abandoned };
     const struct {
@@ -156,17 +160,23 @@ TEST(FileIo, AReplacementWrittenInPiecesChecksItsTargetWhenItIsRenamed) {
         {"removed", true, Meanwhile::Removed, WriteStatus::Written, "abc"},
         {"abandoned", true, Meanwhile::Abandoned, WriteStatus::Failed, "old"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const bool together : {false, true}) for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string(together ? ", flushed together" : ""));
         TempFolder folder;
         const auto target = folder.Path() / "out.rsf";
         if (c.exists) folder.Write("out.rsf", "old");
-        ReplacementFile file(target);
+        sys::FileSystemFlush flush;
+        ReplacementFile file(target, together ? &flush : nullptr);
         ASSERT_TRUE(file.Write("a"));
         ASSERT_TRUE(file.Write(""));
         ASSERT_TRUE(file.Write("bc"));
         EXPECT_EQ(folder.EntryCount(), c.exists ? 2 : 1);  // the temporary file beside it
         std::error_code ec;
+        if (together) {
+            ASSERT_TRUE(file.Seal());
+            ASSERT_TRUE(flush.Flush(ec)) << ec.message();
+            EXPECT_EQ(folder.Read("out.rsf"), c.exists ? "old" : "");  // nothing renamed yet
+        }
         switch (c.meanwhile) {
         case Meanwhile::Nothing:
             break;
@@ -256,21 +266,30 @@ TEST(FileIo, ACrashWhileWritingANewFileLeavesNothingUnderItsName) {
 }
 #endif
 
-// The handlers remove a temporary file when the process is ended by a
-// signal, and the process still ends by that signal.
+// The handlers remove the temporary files when the process is ended by a
+// signal, however many there are (here some released before, one of them
+// with a long name, so that the next files reuse what they held), and the
+// process still ends by that signal.
 #ifndef _WIN32  // fork and these signals are POSIX
 TEST(SystemFiles, TemporaryFilesAreRemovedWhenTheProcessIsEnded) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         TempFolder folder;
-        const auto temp = folder.Path() / ".sl-partial.tmp";
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             sys::InstallTemporaryFileCleanup();
-            sys::TemporaryFileGuard guard(temp);
             std::error_code ec;
-            sys::NewFile file = sys::CreateExclusive(temp, std::filesystem::perms::owner_all, ec);
-            file.Write("partial", ec);
+            {
+                const sys::TemporaryFileGuard released(folder.Path() / std::string(300, 'r'));
+                const sys::TemporaryFileGuard other(folder.Path() / ".sl-gone.tmp");
+            }
+            std::vector<std::unique_ptr<sys::TemporaryFileGuard>> guards;
+            for (int i = 0; i < 1000; ++i) {
+                const auto temp = folder.Path() / (".sl-partial" + std::to_string(i) + ".tmp");
+                guards.push_back(std::make_unique<sys::TemporaryFileGuard>(temp));
+                sys::NewFile file = sys::CreateExclusive(temp, std::filesystem::perms::owner_all, ec);
+                file.Write("partial", ec);
+            }
             ::raise(signal);
             ::_exit(0);  // not reached
         }

@@ -12,11 +12,13 @@
 #include "TempFolder.h"
 
 #include "SafetySamples.h"
+#include "SystemCallFault.h"
 
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
 #include "FileSizeLimit.h"
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,6 +36,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -406,9 +409,9 @@ TEST(Job, AFolderCanBeConvertedAgain) {
     EXPECT_EQ(named.Read("v_QW7.rsf"), kSimulator);
 }
 
-// A failure that names an earlier input names it also when that input was
-// reported before the later one was planned: here a hundred inputs lie
-// between them, more than a run converts ahead of what it has reported.
+// A failure that names an earlier input (the one it would overwrite, or the
+// one whose output it would replace) names it however far back that input
+// was listed: here a hundred inputs lie between them.
 TEST(Job, AFailureNamesAnInputReportedLongBefore) {
     struct Case {
         const char* name;
@@ -660,6 +663,115 @@ TEST(Job, ACancelledRunReportsEveryInputAndWritesNothing) {
     for (const JobItem& item : report.items) EXPECT_EQ(Codes(item), std::vector<DiagCode>{DiagCode::Cancelled});
     EXPECT_EQ(folder.EntryCount(), 3);
 }
+
+// ---- a run of many outputs -----------------------------------------------------
+
+#ifdef SERVOLOOM_TEST_SYSTEM_CALL_FAULTS
+// A folder run writes every output under a temporary name, puts them all on
+// the disk with one flush of the file system, and only then renames them.
+// Here that flush fails, or the process is ended while it flushes: no target
+// changes either way. The folder holds more outputs than the run ever had
+// waiting at once before, and earlier outputs to be replaced.
+class FlushedTogether : public ::testing::Test {
+protected:
+    static constexpr int kScripts = 300;
+
+    void SetUp() override {
+        for (int i = 0; i < kScripts; ++i) {
+            const std::string stem = "s" + std::to_string(1000 + i);
+            folder.Write(stem + ".rsf", kRoboScript + "'" + std::to_string(i) + "\r");
+            // Every third one was converted before; the run replaces it.
+            if (i % 3 == 0) folder.Write(stem + "_QW7.rsf", kSimulator);
+        }
+        before = Snapshot(folder.Path());
+    }
+
+    // Runs rs2ps on the folder in a child process after `setUp`, and
+    // returns its exit status; the report comes back through `report`, one
+    // line per item: its input's name, then "written" or its diagnostics.
+    int RunInChild(const std::function<void()>& setUp, std::vector<std::string>& report) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            setUp();
+            const JobReport run = RunJob(Request(ConvType::RoboScriptToProgramSimulator, {folder.Path()}));
+            std::string lines;
+            for (const JobItem& item : run.items) {
+                lines += PathToUtf8(fs::path(PathFromUtf8(item.input)).filename());
+                if (item.written) lines += " written";
+                for (const Diagnostic& d : item.diagnostics) {
+                    lines += " " + std::to_string(static_cast<int>(d.code)) + ":" + d.detail;
+                }
+                lines += '\n';
+            }
+            for (std::size_t done = 0; done < lines.size();) {
+                const ssize_t n = ::write(pipeEnds[1], lines.data() + done, lines.size() - done);
+                if (n <= 0) ::_exit(3);
+                done += static_cast<std::size_t>(n);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+        ::close(pipeEnds[0]);
+        int status = -1;
+        if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = text.find('\n', start);
+            report.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return status;
+    }
+
+    TempFolder folder;
+    std::map<std::string, std::string> before;
+};
+
+TEST_F(FlushedTogether, AFailedFlushIsReportedForEveryOutputAndNothingIsRenamed) {
+    std::vector<std::string> report;
+    const int status = RunInChild([] {
+        if (!FailSystemCall(SYS_syncfs, EIO)) ::_exit(2);
+    }, report);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(report.size(), std::size_t{kScripts + kScripts / 3});
+    const std::string failed =
+        " " + std::to_string(static_cast<int>(DiagCode::CannotWrite)) + ":" + std::error_code(EIO, std::generic_category()).message();
+    const std::string skipped = " " + std::to_string(static_cast<int>(DiagCode::NotRoboScript)) + ":";
+    int failures = 0;
+    for (const std::string& line : report) {
+        const std::string name = line.substr(0, line.find(' '));
+        if (name.find("_QW7") != std::string::npos) {
+            EXPECT_EQ(line, name + skipped);
+        } else {
+            EXPECT_EQ(line, name + failed);
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, kScripts);
+    EXPECT_EQ(Snapshot(folder.Path()), before);  // no output renamed, no temporary file left
+}
+
+TEST_F(FlushedTogether, ARunEndedWhileItFlushesLeavesEveryTargetAsItWas) {
+    std::vector<std::string> report;
+    const int status = RunInChild([] {
+        sys::InstallTemporaryFileCleanup();
+        // Ctrl-C at the worst moment: every output written, none renamed.
+        std::signal(SIGSYS, [](int) { ::raise(SIGTERM); });
+        if (!TrapSystemCall(SYS_syncfs)) ::_exit(2);
+    }, report);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_TRUE(report.empty());
+    // The targets as they were, and every temporary file removed.
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+#endif
 
 }  // namespace
 }  // namespace servoloom
