@@ -7,6 +7,7 @@
 #include "core/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,6 +27,18 @@ namespace fs = std::filesystem;
 // The marker of the entries a folder run takes.
 constexpr std::string_view kFolderMarker = ".rsf";
 
+// values keeps the dialect it reads, so the scripts it wrote into a folder
+// would be converted again by the next run of that folder ("walk_rs.rsf"
+// into "walk_rs_rs.rsf") while protecting them from being replaced. A
+// folder run of values passes over the names it writes instead.
+constexpr std::array<std::string_view, 2> kValuesOutputEndings{"_rs.rsf", "_QW7.rsf"};
+
+bool IsValuesOutputName(const fs::path& path) {
+    const std::string name = PathToUtf8(path.filename());
+    return std::any_of(kValuesOutputEndings.begin(), kValuesOutputEndings.end(),
+                       [&](std::string_view ending) { return name.ends_with(ending); });
+}
+
 // One input of the run as it moves through it.
 struct Work {
     std::string label;                // JobItem::input
@@ -33,7 +46,7 @@ struct Work {
     const JobInput* given = nullptr;  // bytes in hand
     bool isLink = false;              // a link as listed (given files are asked)
     bool fromFolder = false;          // listed from a folder, not named by the user
-    bool skipped = false;             // a folder entry of the other dialect
+    bool skipped = false;             // a folder entry of the other dialect, or an earlier output
     std::vector<Diagnostic> diagnostics;
     bool failed = false;
     std::string output;                 // with outputToMemory
@@ -192,7 +205,12 @@ private:
                 work.label = PathToUtf8(listing.entries[e]);
                 work.path = std::move(listing.entries[e]);
                 work.isLink = listing.links[e];
-                if (!mRow.takesFolder) Fail(work, DiagCode::FolderNotForKind, {});
+                if (!mRow.takesFolder) {
+                    Fail(work, DiagCode::FolderNotForKind, {});
+                } else if (mRow.kind == ConvType::ValuesOnly && IsValuesOutputName(*work.path)) {
+                    work.diagnostics.push_back({DiagCode::EarlierOutput, Severity::Warning, work.label, 0, {}});
+                    work.skipped = true;
+                }
             }
         }
     }
@@ -217,6 +235,8 @@ private:
     // entry stays an input the run converts, and is never replaced.
     void Triage() {
         mReplaceable.assign(mWork.size(), false);
+        // Passed over by name (an earlier output of values): it may be replaced.
+        for (std::size_t i = 0; i < mWork.size(); ++i) mReplaceable[i] = mWork[i].skipped;
         if (mRow.naming.suffix.empty() || mRequest.outputToMemory || mRequest.output) return;
         for (std::size_t i = 0; i < mWork.size(); ++i) {
             if (!mWork[i].path || mWork[i].failed) continue;

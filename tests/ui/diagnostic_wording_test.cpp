@@ -67,6 +67,8 @@ std::vector<Wording> Wordings() {
          QStringLiteral("The folder holds no file whose name contains \".rsf\".")},
         {Make(DiagCode::FolderNotForKind), QStringLiteral("この変換の種類ではフォルダを変換できません..."),
          QStringLiteral("This kind of conversion does not take a folder.")},
+        {Make(DiagCode::EarlierOutput), QStringLiteral("以前の変換で書き出したファイルなので、変換しません..."),
+         QStringLiteral("Passed over: an earlier result of this conversion.")},
         {Make(DiagCode::Cancelled), QStringLiteral("中止したので変換していません..."),
          QStringLiteral("Not converted: the run was cancelled.")},
         {Make(DiagCode::SpeedFromVariable, "S", 3),
