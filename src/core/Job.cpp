@@ -30,7 +30,7 @@ constexpr std::string_view kFolderMarker = ".rsf";
 // values keeps the dialect it reads, so the scripts it wrote into a folder
 // would be converted again by the next run of that folder ("walk_rs.rsf"
 // into "walk_rs_rs.rsf") while protecting them from being replaced. A
-// folder run of values passes over the names it writes instead.
+// folder run of values passes over its own earlier outputs instead.
 constexpr std::array<std::string_view, 2> kValuesOutputEndings{"_rs.rsf", "_QW7.rsf"};
 
 bool IsValuesOutputName(const fs::path& path) {
@@ -205,12 +205,7 @@ private:
                 work.label = PathToUtf8(listing.entries[e]);
                 work.path = std::move(listing.entries[e]);
                 work.isLink = listing.links[e];
-                if (!mRow.takesFolder) {
-                    Fail(work, DiagCode::FolderNotForKind, {});
-                } else if (mRow.kind == ConvType::ValuesOnly && IsValuesOutputName(*work.path)) {
-                    work.diagnostics.push_back({DiagCode::EarlierOutput, Severity::Warning, work.label, 0, {}});
-                    work.skipped = true;
-                }
+                if (!mRow.takesFolder) Fail(work, DiagCode::FolderNotForKind, {});
             }
         }
     }
@@ -235,8 +230,7 @@ private:
     // entry stays an input the run converts, and is never replaced.
     void Triage() {
         mReplaceable.assign(mWork.size(), false);
-        // Passed over by name (an earlier output of values): it may be replaced.
-        for (std::size_t i = 0; i < mWork.size(); ++i) mReplaceable[i] = mWork[i].skipped;
+        if (mRow.kind == ConvType::ValuesOnly) PassOverValuesOutputs();
         if (mRow.naming.suffix.empty() || mRequest.outputToMemory || mRequest.output) return;
         for (std::size_t i = 0; i < mWork.size(); ++i) {
             if (!mWork[i].path || mWork[i].failed) continue;
@@ -246,6 +240,27 @@ private:
             if (!entry.fromFolder || entry.failed || entry.skipped) continue;
             Convert(entry, /*probe=*/true);
             mReplaceable[found->second] = entry.skipped;
+        }
+    }
+
+    // A folder entry of values is its earlier output when its name ends in
+    // the suffix values gives its own dialect ("_rs.rsf" for roboScript,
+    // "_QW7.rsf" for Programming Simulator): it is passed over with a note,
+    // and another entry's output may replace it. A user's roboScript named
+    // "x_QW7.rsf" is no such output: it is converted, and protected.
+    void PassOverValuesOutputs() {
+        if (mRequest.outputToMemory || mRequest.output) return;
+        for (std::size_t i = 0; i < mWork.size(); ++i) {
+            Work& entry = mWork[i];
+            if (!entry.fromFolder || entry.failed || entry.skipped || !IsValuesOutputName(*entry.path)) continue;
+            Convert(entry, /*probe=*/true);
+            if (entry.failed || entry.skipped || !entry.suffix) continue;
+            const bool earlierOutput = PathToUtf8(entry.path->filename()).ends_with(*entry.suffix);
+            entry.suffix.reset();
+            if (!earlierOutput) continue;
+            entry.diagnostics = {{DiagCode::EarlierOutput, Severity::Warning, entry.label, 0, {}}};
+            entry.skipped = true;
+            mReplaceable[i] = true;
         }
     }
 

@@ -419,11 +419,13 @@ TEST(Job, AValuesFolderRunPassesOverItsOwnOutputs) {
     ASSERT_TRUE(fs::exists(folder.Path() / "a_rs.rsf"));
     ASSERT_TRUE(fs::exists(folder.Path() / "b_QW7.rsf"));
     const auto afterFirst = Snapshot(folder.Path());
-    folder.Write("a_rs.rsf", "stale");  // an old result is replaced
+    folder.Write("a_rs.rsf", kRoboScript + "'older\r");  // an old result is replaced
+    // A roboScript named like a Programming Simulator output is the user's own.
+    folder.Write("c_QW7.rsf", kRoboScript);
 
     const JobReport second = RunJob(Request(ConvType::ValuesOnly, {folder.Path()}));
     EXPECT_TRUE(second.AllConverted());
-    EXPECT_EQ(second.converted, 2u);
+    EXPECT_EQ(second.converted, 3u);
     EXPECT_EQ(second.skipped, 2u);
     EXPECT_EQ(second.failed, 0u);
     for (const JobItem& item : second.items) {
@@ -431,6 +433,10 @@ TEST(Job, AValuesFolderRunPassesOverItsOwnOutputs) {
         EXPECT_EQ(Codes(item), std::vector<DiagCode>{DiagCode::EarlierOutput}) << item.input;
         EXPECT_EQ(item.diagnostics[0].severity, Severity::Warning);
     }
+    EXPECT_EQ(folder.Read("c_QW7.rsf"), kRoboScript);
+    EXPECT_TRUE(fs::exists(folder.Path() / "c_QW7_rs.rsf"));
+    fs::remove(folder.Path() / "c_QW7.rsf");
+    fs::remove(folder.Path() / "c_QW7_rs.rsf");
     EXPECT_EQ(Snapshot(folder.Path()), afterFirst);
 
     const JobReport named = RunJob(Request(ConvType::ValuesOnly, {folder.Path() / "a_rs.rsf"}));
