@@ -124,6 +124,8 @@ int main(int argc, char* argv[]) {
         });
         ok = OpenAndWait(view, std::filesystem::path(SERVOLOOM_EXAMPLES_DIR) / "walk.rsf") && ok;
         view.SetGhostShown(true);
+        view.SetTime(0);  // every servo at 100: both arms straight out
+        ok = Save(view, folder, QStringLiteral("motion-start-%1.png").arg(info.code)) && ok;
         view.SetTime(45);
         ok = Save(view, folder, QStringLiteral("motion-view-%1.png").arg(info.code)) && ok;
 
