@@ -18,7 +18,8 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/src/formats/srm/SimRobotMotionClass.h)
   )
 endif()
 if(EXISTS ${PROJECT_SOURCE_DIR}/src/motion/MotionReport.h)
-  list(APPEND SERVOLOOM_FUZZ_TARGETS motion:MotionFuzzer.cpp:- profile:ProfileFuzzer.cpp:-)
+  list(APPEND SERVOLOOM_FUZZ_TARGETS motion:MotionFuzzer.cpp:- profile:ProfileFuzzer.cpp:-
+    edits:EditsFuzzer.cpp:- export:ExportFuzzer.cpp:-)
 endif()
 set(SERVOLOOM_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 

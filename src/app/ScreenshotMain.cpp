@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTextStream>
@@ -54,6 +55,19 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name) {
     const bool saved = widget.grab().save(file);
     QTextStream(stdout) << (saved ? "wrote " : "cannot write ") << file << '\n';
     return saved;
+}
+
+// The view reads on a worker thread: waits until the file is shown.
+bool OpenAndWait(servoloom::MotionView& view, const std::filesystem::path& path) {
+    QEventLoop loop;
+    bool shown = false;
+    QObject::connect(&view, &servoloom::MotionView::OpenFinished, &loop, [&](bool done) {
+        shown = done;
+        loop.quit();
+    });
+    if (!view.Open(path)) return false;
+    loop.exec();
+    return shown;
 }
 
 }  // namespace
@@ -108,8 +122,10 @@ int main(int argc, char* argv[]) {
             return std::optional<servoloom::GhostRequest>(
                 {static_cast<servoloom::ConvType>(window.Panel().ConvKind()), window.Drivers().ReadOptions()});
         });
-        ok = view.Open(std::filesystem::path(SERVOLOOM_EXAMPLES_DIR) / "walk.rsf") && ok;
+        ok = OpenAndWait(view, std::filesystem::path(SERVOLOOM_EXAMPLES_DIR) / "walk.rsf") && ok;
         view.SetGhostShown(true);
+        view.SetTime(0);  // every servo at 100: both arms straight out
+        ok = Save(view, folder, QStringLiteral("motion-start-%1.png").arg(info.code)) && ok;
         view.SetTime(45);
         ok = Save(view, folder, QStringLiteral("motion-view-%1.png").arg(info.code)) && ok;
 
@@ -117,7 +133,7 @@ int main(int argc, char* argv[]) {
         // selected in the list and its LUpperArm point being dragged up.
         servoloom::MotionView keys;
         keys.resize(1240, 720);
-        ok = keys.Open(std::filesystem::path(SERVOLOOM_EXAMPLES_DIR) / "walk.rsf") && ok;
+        ok = OpenAndWait(keys, std::filesystem::path(SERVOLOOM_EXAMPLES_DIR) / "walk.rsf") && ok;
         servoloom::PlotInput input;
         input.motion = &keys.Track();
         for (int c = 0; c < servoloom::kChannelCount; ++c) {

@@ -38,6 +38,7 @@ enum class DiagCode {
     FolderUnreadable,  // detail: the system's reason
     FolderEmpty,       // no entry whose name contains ".rsf"
     FolderNotForKind,  // kinds 3, 4, 5 take no folder of scripts
+    EarlierOutput,     // kind 6: a folder entry named as its own output ("_rs.rsf"), passed over
     Cancelled,         // the user stopped the run before this input
     // Motions read from programs people wrote (warnings).
     SpeedFromVariable,     // SPEED given by a variable, read as 0

@@ -57,6 +57,9 @@ constexpr std::array kWordings{
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "no entry whose name contains \".rsf\": nothing to convert"), nullptr},
     DiagnosticWording{DiagCode::FolderNotForKind, Severity::Error,
                       QT_TRANSLATE_NOOP("servoloom::Diagnostic", "not converted: {kind} does not convert the scripts of a folder"), nullptr},
+    DiagnosticWording{DiagCode::EarlierOutput, Severity::Warning,
+                      QT_TRANSLATE_NOOP("servoloom::Diagnostic", "named as an output of {kind}, which does not convert its own outputs again"),
+                      nullptr},
     DiagnosticWording{DiagCode::Cancelled, Severity::Error, QT_TRANSLATE_NOOP("servoloom::Diagnostic", "not converted: the run was stopped"), nullptr},
     // Motions read from programs people wrote.
     DiagnosticWording{DiagCode::SpeedFromVariable, Severity::Warning,

@@ -8,6 +8,7 @@
 #include "core/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <new>
@@ -25,6 +26,18 @@ namespace fs = std::filesystem;
 // The marker of the entries a folder run takes.
 constexpr std::string_view kFolderMarker = ".rsf";
 
+// values keeps the dialect it reads, so the scripts it wrote into a folder
+// would be converted again by the next run of that folder ("walk_rs.rsf"
+// into "walk_rs_rs.rsf") while protecting them from being replaced. A
+// folder run of values passes over its own earlier outputs instead.
+constexpr std::array<std::string_view, 2> kValuesOutputEndings{"_rs.rsf", "_QW7.rsf"};
+
+bool IsValuesOutputName(const fs::path& path) {
+    const std::string name = PathToUtf8(path.filename());
+    return std::any_of(kValuesOutputEndings.begin(), kValuesOutputEndings.end(),
+                       [&](std::string_view ending) { return name.ends_with(ending); });
+}
+
 // One input of the run as it moves through it.
 struct Work {
     std::string label;                // JobItem::input
@@ -32,7 +45,7 @@ struct Work {
     const JobInput* given = nullptr;  // bytes in hand
     bool isLink = false;              // a link as listed (given files are asked)
     bool fromFolder = false;          // listed from a folder, not named by the user
-    bool skipped = false;             // a folder entry of the other dialect
+    bool skipped = false;             // a folder entry of the other dialect, or an earlier output
     std::vector<Diagnostic> diagnostics;
     bool failed = false;
     std::string output;                 // with outputToMemory
@@ -220,6 +233,7 @@ private:
     // entry stays an input the run converts, and is never replaced.
     void Triage() {
         mReplaceable.assign(mWork.size(), false);
+        if (mRow.kind == ConvType::ValuesOnly) PassOverValuesOutputs();
         if (mRow.naming.suffix.empty() || mRequest.outputToMemory || mRequest.output) return;
         for (std::size_t i = 0; i < mWork.size(); ++i) {
             if (!mWork[i].path || mWork[i].failed) continue;
@@ -229,6 +243,27 @@ private:
             if (!entry.fromFolder || entry.failed || entry.skipped) continue;
             Convert(entry, /*probe=*/true);
             mReplaceable[found->second] = entry.skipped;
+        }
+    }
+
+    // A folder entry of values is its earlier output when its name ends in
+    // the suffix values gives its own dialect ("_rs.rsf" for roboScript,
+    // "_QW7.rsf" for Programming Simulator): it is passed over with a note,
+    // and another entry's output may replace it. A user's roboScript named
+    // "x_QW7.rsf" is no such output: it is converted, and protected.
+    void PassOverValuesOutputs() {
+        if (mRequest.outputToMemory || mRequest.output) return;
+        for (std::size_t i = 0; i < mWork.size(); ++i) {
+            Work& entry = mWork[i];
+            if (!entry.fromFolder || entry.failed || entry.skipped || !IsValuesOutputName(*entry.path)) continue;
+            Convert(entry, /*probe=*/true);
+            if (entry.failed || entry.skipped || !entry.suffix) continue;
+            const bool earlierOutput = PathToUtf8(entry.path->filename()).ends_with(*entry.suffix);
+            entry.suffix.reset();
+            if (!earlierOutput) continue;
+            entry.diagnostics = {{DiagCode::EarlierOutput, Severity::Warning, entry.label, 0, {}}};
+            entry.skipped = true;
+            mReplaceable[i] = true;
         }
     }
 

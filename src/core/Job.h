@@ -71,7 +71,8 @@ struct JobItem {
     bool converted = false;
     // A folder entry this run does not convert, which is no failure: a
     // script of the other dialect (its NotRoboScript / NotProgramSimulator
-    // as a warning), such as this kind's own earlier output.
+    // as a warning), such as this kind's own earlier output; for values, an
+    // entry named as its own output (EarlierOutput, a warning).
     bool skipped = false;
 };
 

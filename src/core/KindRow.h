@@ -52,6 +52,7 @@ enum class Setting { Keep, Off, On };
 enum class CheckBoxUse {
     Keep,        // left as it is
     HiddenOn,    // hidden, then set on (always applied)
+    Hidden,      // hidden, value kept for the kind that shows it
     Shown,       // shown, value kept
     ShownOn,     // shown, then set on
 };

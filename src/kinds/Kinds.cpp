@@ -60,7 +60,11 @@ const KindRow* FindKind(std::string_view cliWordOrDigit) {
     return nullptr;
 }
 
-std::optional<int> DefaultPresetFor(ConvType kind) { return RowOf(kind).panel.preset; }
+// A kind without options has none: its panel's switches are only shown.
+std::optional<int> DefaultPresetFor(ConvType kind) {
+    const KindRow& row = RowOf(kind);
+    return row.takesOptions ? row.panel.preset : std::nullopt;
+}
 
 ConvOptions DefaultOptionsFor(ConvType kind) {
     ConvOptions options;

@@ -20,7 +20,8 @@ const KindRow* FindKind(std::string_view cliWordOrDigit);
 // table (at start-up): rows and spans handed out earlier do not follow.
 void RegisterKind(const KindRow& row);
 
-// The preset the window shows right after choosing a kind, if any.
+// The switch preset a kind with options starts from (the one the window
+// shows right after choosing it); none for a kind without options.
 std::optional<int> DefaultPresetFor(ConvType kind);
 // The options the window holds right after choosing a kind.
 ConvOptions DefaultOptionsFor(ConvType kind);

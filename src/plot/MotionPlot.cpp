@@ -222,19 +222,20 @@ void PaintLaneFrame(QPainter& painter, const Layout& layout, int g) {
     }
 }
 
+// Only the channels drawn are listed: a legend entry without its curve
+// would send the reader looking for it. The names are written in one dark
+// colour so that every entry reads; the swatch carries the channel's colour.
 void PaintLegend(QPainter& painter, const Layout& layout, const PlotInput& input, int g) {
     const QRectF& lane = layout.lanes[static_cast<std::size_t>(g)];
     painter.setFont(SizedFont(painter, 10));
     const double row = std::min(14.0, lane.height() / kPerGroup);
-    for (int i = 0; i < kPerGroup; ++i) {
-        const int c = g * kPerGroup + i;
-        const bool hidden = input.hidden[static_cast<std::size_t>(c)];
-        const bool unused = input.motion->Range(c).empty;
-        const double y = lane.top() + row * i + row / 2;
-        const QColor color = hidden || unused ? QColor(176, 186, 200) : MotionPlot::ChannelColor(c);
-        painter.setPen(QPen(color, 2.0));
+    const std::vector<int> channels = MotionPlot::LegendChannels(input, g);
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const int c = channels[i];
+        const double y = lane.top() + row * static_cast<double>(i) + row / 2;
+        painter.setPen(QPen(MotionPlot::ChannelColor(c), 2.4));
         painter.drawLine(QPointF(lane.right() + 6, y), QPointF(lane.right() + 16, y));
-        painter.setPen(color);
+        painter.setPen(QColor(51, 65, 85));
         const QString name = QStringLiteral("%1 %2").arg(c).arg(QString::fromStdString(ChannelName(c)));
         painter.drawText(QRectF(lane.right() + 19, y - row / 2, kRightMargin - 20, row), Qt::AlignLeft | Qt::AlignVCenter,
                          name);
@@ -324,11 +325,30 @@ QColor MotionPlot::GroupColor(int group) {
 }
 
 QColor MotionPlot::ChannelColor(int channel) {
-    // Shades of the group's colour, far apart for neighbours.
-    static const int lightness[kPerGroup] = {-30, 10, -10, 30, -20, 20};
-    const QColor base = GroupColor(channel / kPerGroup);
-    const int shift = lightness[channel % kPerGroup];
-    return shift < 0 ? base.darker(100 - shift * 2) : base.lighter(100 + shift * 2);
+    // Six colours of the group's family a group, far enough apart to be told
+    // apart next to each other and dark enough to read as a line or a
+    // legend swatch on white (a contrast of 3:1 at least).
+    static const QColor colors[kChannelCount] = {
+        QColor(30, 58, 138), QColor(2, 132, 199),  QColor(13, 148, 136), QColor(71, 85, 105),
+        QColor(99, 102, 241), QColor(59, 130, 246),  // G6A
+        QColor(20, 83, 45),  QColor(22, 163, 74),  QColor(101, 163, 13), QColor(161, 98, 7),
+        QColor(4, 120, 87),  QColor(120, 113, 108),  // G6B
+        QColor(154, 52, 18), QColor(234, 88, 12),  QColor(217, 119, 6),  QColor(190, 18, 60),
+        QColor(120, 53, 15), QColor(87, 83, 78),  // G6C
+        QColor(88, 28, 135), QColor(147, 51, 234), QColor(219, 39, 119), QColor(67, 56, 202),
+        QColor(162, 28, 175), QColor(157, 23, 77),  // G6D
+    };
+    return colors[std::clamp(channel, 0, kChannelCount - 1)];
+}
+
+std::vector<int> MotionPlot::LegendChannels(const PlotInput& input, int group) {
+    std::vector<int> channels;
+    for (int c = group * kPerGroup; c < (group + 1) * kPerGroup; ++c) {
+        if (input.hidden[static_cast<std::size_t>(c)]) continue;
+        if (input.motion == nullptr || input.motion->Range(c).empty) continue;
+        channels.push_back(c);
+    }
+    return channels;
 }
 
 QString MotionPlot::GroupName(int group) {

@@ -11,6 +11,8 @@
 #include "plot/MotionTrack.h"
 
 #include <QColor>
+
+#include <vector>
 #include <QRectF>
 #include <QString>
 
@@ -66,6 +68,9 @@ public:
 
     static QColor GroupColor(int group);
     static QColor ChannelColor(int channel);
+    // The channels of `group` the legend lists: those drawn (shown, and
+    // given a value by the motion), in channel order.
+    static std::vector<int> LegendChannels(const PlotInput& input, int group);
     static QString GroupName(int group);
 };
 

@@ -12,8 +12,10 @@ namespace servoloom {
 namespace {
 
 // The drawing box in picture units: tall enough for arms straight up, wide
-// enough for arms well out to the side (further out they may leave it).
-constexpr double kFrontWidth = 300.0;
+// enough for both arms straight out to the side (shoulder, upper arm,
+// forearm and half a bar's width each way, as at the first frame of a
+// script, where every servo is at 100).
+constexpr double kFrontWidth = 2 * (54.0 + 64.0 + 58.0 + 8.0 + 6.0);
 constexpr double kSideWidth = 260.0;
 constexpr double kBoxHeight = 470.0;
 constexpr double kGround = 452.0;  // the ground line from the box's top
@@ -32,9 +34,12 @@ double Fit(const QRectF& area, FigureAngle view) {
     return std::max(0.0, std::min(area.width() / width, area.height() / kBoxHeight));
 }
 
+// The box centred in `area`: room left over is shared above and below, not
+// all left above the head.
 Frame FitInto(const QRectF& area, FigureAngle view, double scale) {
     if (scale <= 0.0) scale = Fit(area, view);
-    const QPointF center(area.center().x(), area.bottom() - (kBoxHeight - kGround) * scale);
+    const double boxBottom = area.center().y() + kBoxHeight * scale / 2;
+    const QPointF center(area.center().x(), boxBottom - (kBoxHeight - kGround) * scale);
     return {scale, center};
 }
 
@@ -207,6 +212,8 @@ void RobotFigure::Paint(QPainter& painter, const QRectF& area, const FigurePose&
                         double scale) {
     const Frame frame = FitInto(area, view, scale);
     painter.save();
+    // A limb beyond the box stays in its own view.
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!ghost) {
         painter.setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 
 #include "core/DiagnosticText.h"
 #include "core/PathText.h"
+#include "core/Printable.h"
 
 #include <QStringList>
 
@@ -12,10 +13,11 @@ namespace servoloom {
 namespace {
 
 // `english` from the table of wordings, in the language in force, its
-// placeholders filled.
+// placeholders filled. A name or a line quoted from a file may hold control
+// characters: they are shown as \xHH, as on the command line.
 QString Translated(const char* english, const Diagnostic& d, const DiagnosticPlaces& places = {}) {
     const QString text = QCoreApplication::translate(kDiagnosticContext, english);
-    return QString::fromStdString(FillDiagnosticText(text.toStdString(), d, places));
+    return QString::fromStdString(Printable(FillDiagnosticText(text.toStdString(), d, places)));
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ QString Translated(const char* english, const Diagnostic& d, const DiagnosticPla
 QString ReportText::NameOf(const std::string& inputOrPath) {
     if (inputOrPath.empty()) return QString();
     const std::string name = FileNameText(std::filesystem::path(inputOrPath));
-    return QString::fromStdString(name.empty() ? inputOrPath : name);
+    return QString::fromStdString(Printable(name.empty() ? inputOrPath : name));
 }
 
 QString ReportText::Reason(const Diagnostic& d) { return Translated(WordingFor(d), d); }
@@ -58,7 +60,7 @@ QString ReportText::RunFailure(const JobReport& report) {
 
 QString ReportText::Completion(const std::filesystem::path& written, const std::vector<Diagnostic>& diagnostics) {
     QStringList lines;
-    lines << tr("完成！ %1というファイル名で保存しました...").arg(QString::fromStdString(FileNameText(written)));
+    lines << tr("完成！ %1というファイル名で保存しました...").arg(QString::fromStdString(Printable(FileNameText(written))));
     QStringList warnings;
     for (const Diagnostic& d : diagnostics) {
         if (d.severity == Severity::Warning) warnings << Line(d);

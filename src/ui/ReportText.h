@@ -3,7 +3,8 @@
 // The window's wording of a job's report: why an input was not converted,
 // the completion message of one file, and the closing message of a folder
 // run with its counts. The core reports codes and words them in English;
-// the window shows that wording in the language in force.
+// the window shows that wording in the language in force. Every name and
+// line quoted from a file is shown with its control characters as \xHH.
 
 #include "core/Diagnostic.h"
 #include "core/Job.h"

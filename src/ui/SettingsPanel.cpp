@@ -170,6 +170,9 @@ void SettingsPanel::ApplyCheckBox(CheckBoxUse use, PanelControl control) {
         SetVisible(control, false);
         SetChecked(control, true);
         return;
+    case CheckBoxUse::Hidden:
+        SetVisible(control, false);
+        return;
     case CheckBoxUse::Shown:
         SetVisible(control, true);
         return;

@@ -53,6 +53,7 @@ TEST(DiagnosticText, EveryCodeHasItsEnglish) {
         {Make(DiagCode::FolderUnreadable, "Permission denied"), "the folder cannot be listed: Permission denied"},
         {Make(DiagCode::FolderEmpty), "warning: no entry whose name contains \".rsf\": nothing to convert"},
         {Make(DiagCode::FolderNotForKind), "not converted: clip2srm does not convert the scripts of a folder"},
+        {Make(DiagCode::EarlierOutput), "warning: named as an output of clip2srm, which does not convert its own outputs again"},
         {Make(DiagCode::Cancelled), "not converted: the run was stopped"},
         {Make(DiagCode::SpeedFromVariable, "spd", 3),
          "line 3: warning: SPEED given by a variable (spd) is read as 0, the slowest speed"},

@@ -409,6 +409,45 @@ TEST(Job, AFolderCanBeConvertedAgain) {
     EXPECT_EQ(named.Read("v_QW7.rsf"), kSimulator);
 }
 
+// values keeps the dialect, so its earlier outputs are scripts it would
+// take again: a folder run passes over the names it writes, each with one
+// note, and replaces them; a file the user names is converted whatever its name.
+TEST(Job, AValuesFolderRunPassesOverItsOwnOutputs) {
+    TempFolder folder;
+    folder.Write("a.rsf", kRoboScript);
+    folder.Write("b.rsf", kSimulator);
+    const JobReport first = RunJob(Request(ConvType::ValuesOnly, {folder.Path()}));
+    ASSERT_TRUE(first.AllConverted());
+    ASSERT_EQ(first.converted, 2u);
+    ASSERT_TRUE(fs::exists(folder.Path() / "a_rs.rsf"));
+    ASSERT_TRUE(fs::exists(folder.Path() / "b_QW7.rsf"));
+    const auto afterFirst = Snapshot(folder.Path());
+    folder.Write("a_rs.rsf", kRoboScript + "'older\r");  // an old result is replaced
+    // A roboScript named like a Programming Simulator output is the user's own.
+    folder.Write("c_QW7.rsf", kRoboScript);
+
+    const JobReport second = RunJob(Request(ConvType::ValuesOnly, {folder.Path()}));
+    EXPECT_TRUE(second.AllConverted());
+    EXPECT_EQ(second.converted, 3u);
+    EXPECT_EQ(second.skipped, 2u);
+    EXPECT_EQ(second.failed, 0u);
+    for (const JobItem& item : second.items) {
+        if (!item.skipped) continue;
+        EXPECT_EQ(Codes(item), std::vector<DiagCode>{DiagCode::EarlierOutput}) << item.input;
+        EXPECT_EQ(item.diagnostics[0].severity, Severity::Warning);
+    }
+    EXPECT_EQ(folder.Read("c_QW7.rsf"), kRoboScript);
+    EXPECT_TRUE(fs::exists(folder.Path() / "c_QW7_rs.rsf"));
+    fs::remove(folder.Path() / "c_QW7.rsf");
+    fs::remove(folder.Path() / "c_QW7_rs.rsf");
+    EXPECT_EQ(Snapshot(folder.Path()), afterFirst);
+
+    const JobReport named = RunJob(Request(ConvType::ValuesOnly, {folder.Path() / "a_rs.rsf"}));
+    ASSERT_EQ(named.items.size(), 1u);
+    EXPECT_TRUE(named.items[0].converted);
+    EXPECT_TRUE(fs::exists(folder.Path() / "a_rs_rs.rsf"));
+}
+
 // A failure that names an earlier input (the one it would overwrite, or the
 // one whose output it would replace) names it however far back that input
 // was listed: here a hundred inputs lie between them.

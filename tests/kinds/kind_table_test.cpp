@@ -46,7 +46,18 @@ TEST(KindTable, PanelStatesOfTheKindsThatDiffer) {
     EXPECT_EQ(clip.folderButton, Setting::Off);
     EXPECT_EQ(clip.settingsGroup, Setting::Off);
     EXPECT_EQ(clip.motorArea, Setting::Off);
-    EXPECT_EQ(clip.moveGroupShown, Setting::Keep);
+    // Kinds 3, 4, 5 take no options: one greyed panel, nothing kept from
+    // the kind before; 4 and 5 take no folder either.
+    for (ConvType kind : {ConvType::RoboBasicClipToSimRobot, ConvType::SimRobotToRoboBasicClip,
+                          ConvType::SimRobotToRoboBasic}) {
+        const PanelStates& panel = RowOf(kind).panel;
+        EXPECT_EQ(panel.moveGroupShown, Setting::Off);
+        EXPECT_EQ(panel.motorTexts, MotorTexts::Inversion);
+        EXPECT_EQ(panel.speedCheck, CheckBoxUse::Hidden);
+        EXPECT_EQ(panel.motorCheck, CheckBoxUse::Hidden);
+        EXPECT_EQ(panel.folderButton, Setting::Off);
+        EXPECT_EQ(panel.fileButton, kind == ConvType::RoboBasicClipToSimRobot ? Setting::Off : Setting::On);
+    }
     // Kind 2: the switches are direction bits, usable, with the G6 choice.
     const PanelStates& bas = RowOf(ConvType::ProgramSimulatorToRoboBasic).panel;
     EXPECT_EQ(bas.motorArea, Setting::On);

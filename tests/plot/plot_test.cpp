@@ -7,12 +7,15 @@
 #include "motion/MotionReport.h"
 #include "plot/MotionPlot.h"
 #include "plot/PlotPicture.h"
+#include "plot/RobotFigure.h"
 #include "plot/RobotPose.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -289,6 +292,78 @@ private slots:
     void groupsHaveTheirOwnColours() {
         for (int a = 0; a < kChannelCount; ++a) {
             for (int b = a + 1; b < kChannelCount; ++b) QVERIFY(MotionPlot::ChannelColor(a) != MotionPlot::ChannelColor(b));
+        }
+    }
+
+    // Neighbouring curves of a group must be told apart, and every curve
+    // and legend swatch must stand out from the white page: within a group
+    // every two colours lie at least 15 apart in CIELAB (a step a reader
+    // sees at a glance), and each has a contrast of 3:1 against white.
+    void shadesWithinAGroupCanBeToldApart() {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        const auto lab = [&](const QColor& color) {
+            const double r = linear(color.redF()), g = linear(color.greenF()), b = linear(color.blueF());
+            const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+            const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+            const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+            const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+            return std::array<double, 4>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z)), y};
+        };
+        for (int a = 0; a < kChannelCount; ++a) {
+            const auto la = lab(MotionPlot::ChannelColor(a));
+            QVERIFY2(1.05 / (la[3] + 0.05) >= 3.0, qPrintable(QStringLiteral("channel %1 is too pale").arg(a)));
+            for (int b = a + 1; b < (a / 6 + 1) * 6; ++b) {
+                const auto lb = lab(MotionPlot::ChannelColor(b));
+                const double distance = std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]);
+                QVERIFY2(distance >= 15.0, qPrintable(QStringLiteral("channels %1 and %2: %3").arg(a).arg(b).arg(distance)));
+            }
+        }
+    }
+
+    // The legend lists the channels drawn, no hidden one and none the
+    // motion never gives a value (a .srm file leaves eight out).
+    void legendListsOnlyTheChannelsDrawn() {
+        Motion motion;
+        motion.format = MotionFormat::SimRobot;
+        MotionFrame frame;
+        for (int c : {0, 1, 2, 7, 8}) frame.values[static_cast<std::size_t>(c)] = 100.0;
+        motion.frames = {frame};
+        const MotionTrack track(motion);
+        PlotInput input;
+        input.motion = &track;
+        input.hidden[1] = true;
+        QCOMPARE(MotionPlot::LegendChannels(input, 0), (std::vector<int>{0, 2}));
+        QCOMPARE(MotionPlot::LegendChannels(input, 1), (std::vector<int>{7, 8}));
+        QVERIFY(MotionPlot::LegendChannels(input, 2).empty());
+    }
+
+    // At a script's first frame every servo is at 100: both arms straight
+    // out. The whole figure stays inside its view, the hands included, so
+    // nothing is cut at the edge or drawn into the view beside it.
+    void theFirstFrameOfAScriptFitsItsView() {
+        ServoValues start{};
+        start.fill(100.0);
+        const FigurePose pose = PoseFigure(ToClipDirections(start, MotionFormat::RoboScript));
+        for (FigureAngle angle : {FigureAngle::Front, FigureAngle::Side}) {
+            QImage image(400, 400, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            const QRectF area(100, 50, 200, 300);
+            {
+                QPainter painter(&image);
+                RobotFigure::Paint(painter, area, pose, angle);
+            }
+            int left = image.width(), right = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            QVERIFY(right >= left);
+            // A margin of a few pixels on either side: nothing touches the edge.
+            QVERIFY2(left >= area.left() + 2 && right <= area.right() - 2,
+                     qPrintable(QStringLiteral("view %1: %2..%3").arg(static_cast<int>(angle)).arg(left).arg(right)));
         }
     }
 

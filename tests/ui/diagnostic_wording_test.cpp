@@ -67,6 +67,8 @@ std::vector<Wording> Wordings() {
          QStringLiteral("The folder holds no file whose name contains \".rsf\".")},
         {Make(DiagCode::FolderNotForKind), QStringLiteral("この変換の種類ではフォルダを変換できません..."),
          QStringLiteral("This kind of conversion does not take a folder.")},
+        {Make(DiagCode::EarlierOutput), QStringLiteral("以前の変換で書き出したファイルなので、変換しません..."),
+         QStringLiteral("Passed over: an earlier result of this conversion.")},
         {Make(DiagCode::Cancelled), QStringLiteral("中止したので変換していません..."),
          QStringLiteral("Not converted: the run was cancelled.")},
         {Make(DiagCode::SpeedFromVariable, "S", 3),
@@ -153,6 +155,47 @@ private slots:
         QCOMPARE(ReportText::Completion("/w/walk_QW7.rsf", {Make(DiagCode::SpeedAboveFifteen, "20", 7)}),
                  QStringLiteral("完成！ walk_QW7.rsfというファイル名で保存しました...\n\n次の点に注意してください:\n"
                                 "7行目: SPEED 20 は15を超えています..."));
+    }
+
+    // Names and lines quoted from files may hold control characters: every
+    // report shows them as \xHH, so they cannot forge a line of the message.
+    void reportsShowControlCharactersVisibly() {
+        LanguageSwitcher switcher;
+        switcher.Apply(QStringLiteral("en"));
+        const std::string crafted = "/w/a\x1B]0;x\x07\r\nb.rsf";
+        const QString shown = QStringLiteral("a\\x1B]0;x\\x07\\x0D\\x0Ab.rsf");
+        JobItem failed;
+        failed.input = crafted;
+        failed.diagnostics = {Make(DiagCode::NotRoboScript)};
+        JobReport folder;
+        folder.items = {failed};
+        folder.failed = 1;
+        JobReport unreadable;
+        unreadable.runDiagnostics = {Diagnostic{DiagCode::FolderUnreadable, Severity::Error, crafted, 0, "denied\x1B[2J"}};
+        struct Case {
+            const char* name;
+            QString text;
+            QString expected;
+        };
+        const Case cases[] = {
+            {"name", ReportText::NameOf(crafted), shown},
+            {"failure", ReportText::Failure(failed), shown + QStringLiteral("\nThis does not look like a roboScript file.")},
+            {"completion", ReportText::Completion(crafted).section(u'\n', 0, 0),
+             QStringLiteral("Done! Saved as %1.").arg(shown)},
+            {"summary", ReportText::FolderSummary(folder).section(u'\n', 3, 3),
+             QStringLiteral("  %1: This does not look like a roboScript file.").arg(shown)},
+            {"run failure", ReportText::RunFailure(unreadable),
+             shown + QStringLiteral("\nCould not read the folder (denied\\x1B[2J).")},
+        };
+        for (const Case& c : cases) {
+            QVERIFY2(c.text == c.expected, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), c.text)));
+            for (const QChar ch : c.text) {
+                QVERIFY2(ch == u'\n' || (ch.unicode() >= 0x20 && ch.unicode() != 0x7F), c.name);
+            }
+        }
+        // A statement quoted from a file's line.
+        const QString line = ReportText::Line(Make(DiagCode::StatementNotPlaced, "MOTOR\x1B[31m", 4));
+        QVERIFY2(line.contains(QStringLiteral("MOTOR\\x1B[31m")) && !line.contains(QChar(0x1B)), qPrintable(line));
     }
 };
 

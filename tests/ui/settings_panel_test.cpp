@@ -49,21 +49,16 @@ const KindRow kKinds[7] = {
     {true, false, kSpeedAlways, false, true, true, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
     {true, false, kSpeedAlways, false, true, true, false, true, kDir, kDir0, kDir1, true, true, &kPreset10},
     {false, false, kSpeedAlways, true, false, false, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
-    {false, false, kSpeedAlways, false, true, true, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
-    {false, false, kSpeedAlways, false, true, true, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
+    {false, false, kSpeedAlways, false, true, false, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
+    {false, false, kSpeedAlways, false, true, false, false, false, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
     {true, true, kSpeedAlways, false, true, true, true, true, kInvert, kInvert0, kInvert1, false, false, &kPreset0},
 };
 
 // Each kind chosen after kind 2, whose texts, pop-ups and switches differ
-// most from the opening state.
+// most from the opening state. The kinds without options (3, 4, 5) show no
+// option of kind 2: their greyed panel is the same whatever came before.
 const KindRow kKindsAfterTwo[7] = {
-    kKinds[0],
-    kKinds[1],
-    kKinds[2],
-    {false, false, kSpeedAlways, true, false, false, false, false, kDir, kDir0, kDir1, true, true, &kPreset10},
-    {false, false, kSpeedAlways, false, true, true, false, false, kDir, kDir0, kDir1, true, true, &kPreset10},
-    {false, false, kSpeedAlways, false, true, true, false, false, kDir, kDir0, kDir1, true, true, &kPreset10},
-    kKinds[6],
+    kKinds[0], kKinds[1], kKinds[2], kKinds[3], kKinds[4], kKinds[5], kKinds[6],
 };
 
 void CheckKind(const SettingsPanel& panel, int kind, const KindRow* table = kKinds) {
@@ -204,29 +199,46 @@ private slots:
         QVERIFY(!panel.IsOn(Rcb(3)));
     }
 
-    // Kind 2 then 4: MoveGroupType stays shown inside the disabled group and
-    // the switches keep preset 10; then kind 0 restores kind 0's panel.
-    void kindTwoThenFourThenZero() {
+    // The kinds without options after every other kind, after the user's
+    // own changes there: the same greyed panel, with no check box, text or
+    // MOVE style of the kind before. Kind 6's SpeedCB keeps its value for
+    // kind 6's return, and kind 0 afterwards restores kind 0's panel.
+    void kindsWithoutOptionsAfterEveryKind_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("kind");
+        for (int before = 0; before < 7; ++before) {
+            for (int kind = 3; kind <= 5; ++kind) QTest::addRow("%d then %d", before, kind) << before << kind;
+        }
+    }
+    void kindsWithoutOptionsAfterEveryKind() {
+        QFETCH(int, before);
+        QFETCH(int, kind);
         SettingsPanel panel = Opened();
         const SettingsPanel fresh = Opened();
-        panel.ChooseType(2);
-        panel.SetChecked(Rcb(7), false);  // the user's own change
-        panel.ChooseType(4);
-        QVERIFY(panel.State(P::MoveGroupType).visible);
+        panel.ChooseType(before);
+        if (panel.IsUsable(Rcb(7))) panel.SetChecked(Rcb(7), !panel.IsOn(Rcb(7)));  // the user's own change
+        if (panel.IsUsable(P::MoveGroupType)) panel.SetSelectedIndex(P::MoveGroupType, 1);
+        panel.ChooseType(kind);
+        CheckKind(panel, kind);
         QVERIFY(!panel.IsUsable(P::MoveGroupType));
-        QVERIFY(!panel.State(P::ConvSetGB).enabled);
-        Pattern kept = kPreset10;
-        kept[7] = 0;
-        QCOMPARE(Show(SwitchesOf(panel)), Show(kept));
-        QCOMPARE(Text(panel, P::MotorST), QString::fromUtf8(kDir));
-        QVERIFY(panel.IsUsable(P::FileConvPB));
-        QVERIFY(!panel.IsUsable(P::ClipConvPB));
 
         panel.ChooseType(0);
         for (int c = 0; c < panel.ControlCount(); ++c) {
             const auto control = static_cast<P>(c);
+            if (control == P::MoveGroupType || control == TypeRB(before) || control == TypeRB(kind)) continue;
             QVERIFY2(panel.State(control) == fresh.State(control), qPrintable(QStringLiteral("control %1").arg(c)));
         }
+    }
+
+    void kindSixKeepsItsSpeedChoiceAcrossKindsWithoutOptions() {
+        SettingsPanel panel = Opened();
+        panel.ChooseType(6);
+        panel.SetChecked(P::SpeedCB, false);
+        panel.ChooseType(4);
+        QVERIFY(!panel.State(P::SpeedCB).visible);
+        panel.ChooseType(6);
+        QVERIFY(panel.State(P::SpeedCB).visible);
+        QVERIFY(!panel.IsOn(P::SpeedCB));
     }
 
     // Kind 6 after kind 0: the same switches, now changeable; both check

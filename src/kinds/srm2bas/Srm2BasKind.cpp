@@ -13,10 +13,15 @@ namespace servoloom {
 
 namespace {
 
-// The settings panel, in the order the window applies it.
+// The settings panel, in the order the window applies it. The kinds 3, 4
+// and 5 take no options: the panel is greyed out as it first appears
+// (kind 0's texts and switches, no check boxes, no MOVE style), never
+// showing the options of the kind chosen before. A folder run takes a
+// folder's .rsf scripts, which this kind does not convert: Convert Folder
+// is off.
 constexpr PanelStates kSimRobotToRoboBasicPanel{
-    Setting::Off,      CheckBoxUse::Keep, false, Setting::Off,     Setting::On,   Setting::On,
-    CheckBoxUse::Keep, Setting::Off,      MotorTexts::Keep, Setting::Keep, Setting::Keep, std::nullopt,
+    Setting::Off,        CheckBoxUse::Hidden, false, Setting::Off, Setting::On, Setting::Off,
+    CheckBoxUse::Hidden, Setting::Off,        MotorTexts::Inversion, Setting::Off, Setting::Off, 0,
 };
 
 }  // namespace

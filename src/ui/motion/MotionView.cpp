@@ -5,8 +5,10 @@
 #include "core/PathText.h"
 #include "core/Text.h"
 #include "formats/Labels.h"
+#include "core/Printable.h"
 #include "motion/Export.h"
 #include "ui/QtPaths.h"
+#include "ui/ReportText.h"
 #include "ui/motion/CurveView.h"
 #include "ui/motion/FigureView.h"
 #include "ui/motion/KeyFrameList.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -32,6 +35,7 @@
 #include <QPainter>
 #include <QSlider>
 #include <QSplitter>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -148,6 +152,7 @@ MotionView::MotionView(QWidget* parent) : QMainWindow(parent) {
     connect(&mUndo, &QUndoStack::canUndoChanged, mUndoAction, &QAction::setEnabled);
     connect(&mUndo, &QUndoStack::canRedoChanged, mRedoAction, &QAction::setEnabled);
     connect(&mUndo, &QUndoStack::cleanChanged, this, &MotionView::UpdateTitle);
+    connect(&mUndo, &QUndoStack::indexChanged, this, [this] { ++mEditCount; });
     connect(&mUndo, &QUndoStack::undoTextChanged, this, &MotionView::UpdateUndoTexts);
     connect(&mUndo, &QUndoStack::redoTextChanged, this, &MotionView::UpdateUndoTexts);
     mUndoAction->setEnabled(false);
@@ -269,7 +274,9 @@ void MotionView::UpdateTitle() {
 
 QString MotionView::DisplayName() const {
     if (!mFile) return {};
-    return mFile->path.empty() ? QString::fromStdString(mFile->motion.name) : PathToQString(mFile->path.filename());
+    // A name may hold control characters: shown as \xHH, never raw in the title.
+    return mFile->path.empty() ? QString::fromStdString(Printable(mFile->motion.name))
+                               : ReportText::NameOf(PathToUtf8(mFile->path));
 }
 
 void MotionView::BuildMenus() {
@@ -431,18 +438,47 @@ void MotionView::ChooseFile() {
 
 bool MotionView::Open(const std::filesystem::path& path) {
     if (!MayDiscardEdits()) return false;
-    std::vector<Diagnostic> problems;
-    std::optional<MotionFile> file = LoadMotionFile(path, problems);
-    if (!file) {
+    mEditCountAtOpen = mEditCount;
+    const quint64 serial = ++mReadSerial;
+    mReading = true;
+    auto* watcher = new QFutureWatcher<ReadOutcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial, path] {
+        watcher->deleteLater();
+        if (serial != mReadSerial) return;  // a later Open supersedes this read
+        mReading = false;
+        FinishOpen(path, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(&mReadPool, [path] {
+        ReadOutcome outcome;
+        try {
+            outcome.file = LoadMotionFile(path, outcome.problems);
+        } catch (const std::bad_alloc&) {
+            outcome.file.reset();
+            outcome.problems = {Diagnostic{DiagCode::OutOfMemory, Severity::Error, {}, 0, {}}};
+        }
+        return outcome;
+    }));
+    return true;
+}
+
+void MotionView::FinishOpen(const std::filesystem::path& path, ReadOutcome outcome) {
+    if (!outcome.file) {
         mError = QStringLiteral("%1: %2").arg(
-            PathToQString(path.filename()),
-            MotionMessages::Describe(problems.empty() ? Diagnostic{DiagCode::CannotRead, Severity::Error, {}, 0, {}} : problems.front()));
+            ReportText::NameOf(PathToUtf8(path)),
+            MotionMessages::Describe(outcome.problems.empty() ? Diagnostic{DiagCode::CannotRead, Severity::Error, {}, 0, {}}
+                                                              : outcome.problems.front()));
         ShowDiagnostics();
         UpdateTitle();
-        return false;
+        emit OpenFinished(false);
+        return;
     }
-    ShowMotion(std::move(*file));
-    return true;
+    // The motion shown may have been edited while the file was read.
+    if (mEditCount != mEditCountAtOpen && !MayDiscardEdits()) {
+        emit OpenFinished(false);
+        return;
+    }
+    ShowMotion(std::move(*outcome.file));
+    emit OpenFinished(true);
 }
 
 void MotionView::ShowMotion(MotionFile file) {

@@ -18,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -54,9 +55,14 @@ public:
     explicit MotionView(QWidget* parent = nullptr);
     ~MotionView() override;
 
-    // Reads and shows a file. False when it cannot be read; the window
-    // then says why and keeps what it showed.
+    // Starts reading a file on a worker thread and returns at once, so the
+    // window keeps answering while a large file is read; the motion is shown
+    // when the read is done, and OpenFinished says how it went. A file that
+    // cannot be read leaves what was shown, and the window says why. An Open
+    // while another file is read supersedes that read: only the last file
+    // opened is shown. False when nothing is read (unsaved edits kept).
     bool Open(const std::filesystem::path& path);
+    bool IsReading() const { return mReading; }
     // Shows a motion, with the bytes it was read from (empty when it was
     // not read from a file: no ghost then).
     void ShowMotion(MotionFile file);
@@ -148,6 +154,12 @@ public:
     CurveView* Curves() const { return mCurves; }
     KeyFrameList* Frames() const { return mFrames; }
 
+signals:
+    // The read that Open started has ended: `shown` when its motion is now
+    // shown, false when it could not be read or its showing was declined.
+    // A superseded read says nothing.
+    void OpenFinished(bool shown);
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -182,9 +194,22 @@ private:
     void UpdatePose();
     void UpdateTimeControls();
     void ShowDiagnostics();
+    struct ReadOutcome {
+        std::optional<MotionFile> file;
+        std::vector<Diagnostic> problems;
+    };
+    void FinishOpen(const std::filesystem::path& path, ReadOutcome outcome);
     void ChannelItemChanged(QTreeWidgetItem* item);
 
     std::optional<MotionFile> mFile;
+    // The file reads; only the last one started (mReadSerial) is shown.
+    QThreadPool mReadPool;
+    quint64 mReadSerial = 0;
+    bool mReading = false;
+    // Changes of the undo stack, counted: edits made while a file is read
+    // are asked about again before it replaces them.
+    quint64 mEditCount = 0;
+    quint64 mEditCountAtOpen = 0;
     QUndoStack mUndo;
     QString mError;  // why the last file could not be opened
     MotionTrack mTrack;

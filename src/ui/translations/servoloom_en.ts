@@ -142,6 +142,10 @@
         <translation>This kind of conversion does not take a folder.</translation>
     </message>
     <message>
+        <source>named as an output of {kind}, which does not convert its own outputs again</source>
+        <translation>Passed over: an earlier result of this conversion.</translation>
+    </message>
+    <message>
         <source>not converted: the run was stopped</source>
         <translation>Not converted: the run was cancelled.</translation>
     </message>

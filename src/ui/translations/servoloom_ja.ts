@@ -100,6 +100,10 @@
         <translation>この変換の種類ではフォルダを変換できません...</translation>
     </message>
     <message>
+        <source>named as an output of {kind}, which does not convert its own outputs again</source>
+        <translation>以前の変換で書き出したファイルなので、変換しません...</translation>
+    </message>
+    <message>
         <source>not converted: the run was stopped</source>
         <translation>中止したので変換していません...</translation>
     </message>

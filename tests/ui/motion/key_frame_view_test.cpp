@@ -4,6 +4,7 @@
 // The motion is compared, never pixels.
 
 #include "MotionFixtures.h"
+#include "OpenMotion.h"
 
 #include "TempFolder.h"
 
@@ -356,7 +357,7 @@ void KeyFrameView::SaveWritesTheOwnFormatAndClosingAsks() {
     QVERIFY(WriteFileAtomic(path, *ReadFileBytes(kExamples / "walk.rsf")));
     auto* view = new MotionView;
     view->setAttribute(Qt::WA_DeleteOnClose, false);
-    QVERIFY(view->Open(path));
+    QVERIFY(OpenAndWait(*view, path));
     view->Frames()->SelectFrames({3}, 7);
     view->NudgeValue(+5);
     QVERIFY(view->windowTitle().contains(QStringLiteral("walk.rsf *")));
@@ -371,7 +372,7 @@ void KeyFrameView::SaveWritesTheOwnFormatAndClosingAsks() {
     QVERIFY(!view->close());  // cancelled: the edit stays
     QCOMPARE(asked, 1);
     QVERIFY(view->isVisible());
-    QVERIFY(!view->Open(kExamples / "bow.rsf"));  // opening another file asks too
+    QVERIFY(!OpenAndWait(*view, kExamples / "bow.rsf"));  // opening another file asks too
     QCOMPARE(asked, 2);
 
     const Motion edited = Shown(*view);

@@ -99,6 +99,8 @@ private slots:
         app.SetStartFiles({walk, step});
         app.Event_Open();
         QCOMPARE(app.MotionViews().size(), 2);
+        // Each view reads its file on a worker thread.
+        QTRY_VERIFY(!app.MotionViews()[0]->IsReading() && !app.MotionViews()[1]->IsReading());
         QCOMPARE(app.MotionViews()[0]->File()->path, walk);
         QCOMPARE(app.MotionViews()[1]->File()->path, step);
         QVERIFY(app.MotionViews()[0]->isVisible());
@@ -124,6 +126,7 @@ private slots:
         App app;
         app.UseLanguage(QStringLiteral("en"), false);
         MotionView* view = app.OpenMotionView(kExamples / "wave_clip.txt");
+        QTRY_VERIFY(!view->IsReading());
         view->SetGhostShown(true);
         QVERIFY(!view->File()->motion.diagnostics.empty());
         QStringList japanese;

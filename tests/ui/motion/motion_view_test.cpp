@@ -3,6 +3,7 @@
 // and dropped, and the ghost of the main window's conversion.
 
 #include "MotionFixtures.h"
+#include "OpenMotion.h"
 
 #include "TempFolder.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -230,7 +232,7 @@ private slots:
     void savesAsEveryFormat() {
         TempFolder folder;
         MotionView view;
-        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        QVERIFY(OpenAndWait(view, kExamples / "walk.rsf"));
         view.MirrorMotion();
         for (const ExportFormat& format : ExportFormats()) {
             const std::filesystem::path target = folder.Path() / ("out" + std::string(format.ending));
@@ -285,7 +287,7 @@ private slots:
 
     void opensFilesAndTakesDrops() {
         MotionView view;
-        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        QVERIFY(OpenAndWait(view, kExamples / "walk.rsf"));
         QCOMPARE(view.File()->motion.format, MotionFormat::RoboScript);
         QVERIFY(view.Track().FrameCount() > 10);
         QVERIFY(view.windowTitle().contains(QLatin1String("walk.rsf")));
@@ -297,21 +299,65 @@ private slots:
         QVERIFY(ArmOut(view) < 0.4);
 
         auto* warnings = view.findChild<QListWidget*>(QStringLiteral("WarningList"));
-        QVERIFY(!view.Open(kExamples / "no such file.rsf"));
+        QVERIFY(!OpenAndWait(view, kExamples / "no such file.rsf"));
         QVERIFY(!warnings->isHidden());
         QCOMPARE(view.File()->path, kExamples / "walk.rsf");
 
         Drop(view, kExamples / "step.srm");
-        QCOMPARE(view.File()->path, kExamples / "step.srm");
+        QTRY_COMPARE(view.File()->path, kExamples / "step.srm");
         QCOMPARE(view.File()->motion.format, MotionFormat::SimRobot);
         QCOMPARE(view.Time(), view.Track().StartTime());
+    }
+
+    // A file is read on a worker thread: Open returns before the motion is
+    // shown, and an Open while another file is read supersedes that read.
+    void readsFilesBesideTheWindow() {
+        TempFolder folder;
+        std::string row = "MOVE G24";
+        for (int c = 0; c < 24; ++c) row += ",100";
+        std::string clip;
+        for (int i = 0; i < 40000; ++i) clip += "SPEED 5\r\n" + row + "\r\n";
+        const std::filesystem::path big = folder.Write("big_clip.txt", clip);
+
+        MotionView view;
+        QSignalSpy finished(&view, &MotionView::OpenFinished);
+        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        QVERIFY(view.IsReading());
+        QVERIFY(view.File() == nullptr);  // not read on the window's thread
+        QVERIFY(view.Open(big));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(finished.at(0).at(0).toBool());
+        QVERIFY(!view.IsReading());
+        QCOMPARE(view.File()->path, big);
+        QVERIFY(view.Track().FrameCount() > 1000);
+        QTest::qWait(200);
+        QCOMPARE(finished.count(), 1);  // the superseded read shows nothing
+        QCOMPARE(view.File()->path, big);
+    }
+
+    // Names are shown by the one escaping rule: a control character in a
+    // file name cannot reach the title or the message list raw.
+    void showsControlCharactersVisibly() {
+        TempFolder folder;
+        const std::filesystem::path crafted =
+            folder.Write("a\x1B]0;x\x07.rsf", *ReadFileBytes(kExamples / "walk.rsf"));
+        MotionView view;
+        QVERIFY(OpenAndWait(view, crafted));
+        QVERIFY2(view.windowTitle().contains(QStringLiteral("a\\x1B]0;x\\x07.rsf")), qPrintable(view.windowTitle()));
+        QVERIFY(!view.windowTitle().contains(QChar(0x1B)));
+        QVERIFY(!OpenAndWait(view, folder.Path() / "no\x1Bsuch\nfile.rsf"));
+        auto* warnings = view.findChild<QListWidget*>(QStringLiteral("WarningList"));
+        QVERIFY(warnings->count() > 0);
+        const QString message = warnings->item(0)->text();
+        QVERIFY2(message.startsWith(QStringLiteral("no\\x1Bsuch\\x0Afile.rsf: ")), qPrintable(message));
     }
 
     void ghostShowsTheChosenConversion() {
         MotionView view;
         GhostRequest request{ConvType::RoboScriptToProgramSimulator, DefaultOptionsFor(ConvType::RoboScriptToProgramSimulator)};
         view.SetGhostSource([&] { return std::optional<GhostRequest>(request); });
-        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        QVERIFY(OpenAndWait(view, kExamples / "walk.rsf"));
         QVERIFY(view.GhostTrack() == nullptr);  // off until asked for
         view.findChild<QCheckBox*>(QStringLiteral("GhostCB"))->setChecked(true);
         const MotionTrack* ghost = view.GhostTrack();
