@@ -2,11 +2,15 @@
 
 #include "formats/Format.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 const FormatRow& RoboBasicProgramFormat() {
     static const FormatRow row{MotionFormat::RoboBasicProgram, "bas", "roboBASIC program", ".bas",
-                               {"robobasic", ".bas", "text/plain", "roboBASICのプログラム", "text-x-generic", "", ""}};
+                               {"robobasic", ".bas", "text/plain",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboBASICのプログラム"),
+                                "text-x-generic", "", "", StandardInput::Text}};
     return row;
 }
 

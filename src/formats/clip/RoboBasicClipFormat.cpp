@@ -3,11 +3,15 @@
 
 #include "formats/Format.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 const FormatRow& RoboBasicClipFormat() {
     static const FormatRow row{MotionFormat::RoboBasicClip, "clip", "roboBASIC clip", "_clip.txt",
-                               {"text", "", "text/plain", "テキストファイル", "text-x-generic", "TEXT", "R*ch"}};
+                               {"text", "", "text/plain",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "テキストファイル"),
+                                "text-x-generic", "TEXT", "R*ch", StandardInput::Bytes}};
     return row;
 }
 

@@ -3,11 +3,15 @@
 
 #include "formats/Format.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 const FormatRow& RoboScriptFormat() {
     static const FormatRow row{MotionFormat::RoboScript, "rs", "roboScript", "_rs.rsf",
-                               {"roboscript", ".rsf", "text/x-roboscript", "roboScript・プログラミング・シミュレータのファイル", "text-x-script", "", ""}};
+                               {"roboscript", ".rsf", "text/x-roboscript",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboScript・プログラミング・シミュレータのファイル"),
+                                "text-x-script", "", "", StandardInput::Text}};
     return row;
 }
 

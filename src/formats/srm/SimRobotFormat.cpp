@@ -2,11 +2,15 @@
 
 #include "formats/Format.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 const FormatRow& SimRobotFormat() {
     static const FormatRow row{MotionFormat::SimRobot, "srm", "SimROBOT", ".srm",
-                               {"simrobot", ".srm", "text/x-simrobot-motion", "SimROBOTのモーションファイル", "text-x-generic", "", ""}};
+                               {"simrobot", ".srm", "text/x-simrobot-motion",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "SimROBOTのモーションファイル"),
+                                "text-x-generic", "", "", StandardInput::Refused}};
     return row;
 }
 

@@ -18,13 +18,26 @@ constexpr PanelStates kSimulatorToRoboBasicPanel{
 }  // namespace
 
 ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
-    return RunScriptOperation(input, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC, sink);
+    return RunScriptOperation(input, options, ScriptKind::ProgramSimulator, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC, sink);
 }
 
 const KindRow& Ps2BasKind() {
-    static const KindRow row{ConvType::ProgramSimulatorToRoboBasic, 2, "ps2bas", "ProgramSimulatorToRoboBasic", FileType::RoboScript,
-     InputSource::File, OutputDelivery::BesideInput, {".rsf", ".bas", "Untitled.rsf"}, true, true,
-     kSimulatorToRoboBasicPanel, &ConvertProgramSimulatorToRoboBasic};
+    static const KindRow row{
+        .kind = ConvType::ProgramSimulatorToRoboBasic,
+        .number = 2,
+        .cliWord = "ps2bas",
+        .cliSummary = "Programming Simulator -> roboBASIC program",
+        .cliExample = "servoloom-cli ps2bas bow.rsf --move-group g6 # -> bow.bas",
+        .captionId = "ProgramSimulatorToRoboBasic",
+        .inputType = "roboscript",
+        .source = InputSource::File,
+        .delivery = OutputDelivery::BesideInput,
+        .naming = {".rsf", ".bas", "Untitled.rsf"},
+        .takesFolder = true,
+        .takesOptions = true,
+        .panel = kSimulatorToRoboBasicPanel,
+        .convert = &ConvertProgramSimulatorToRoboBasic,
+    };
     return row;
 }
 
