@@ -10,6 +10,7 @@
 
 #include "app/FileTypes.h"
 #include "ui/Window1.h"
+#include "ui/motion/MotionMessages.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,9 +41,11 @@ class ExtensionWindowTest : public QObject {
 
     static QString PoseFilter() { return QStringLiteral("Pose lists (*.pose *.POSE)"); }
 
+    MotionFormat mPose = MotionFormat::Unknown;
+
 private slots:
     void initTestCase() {
-        toy::RegisterPoseFormat();
+        mPose = toy::RegisterPoseFormat();
         RegisterKind(toy::PoseToClipRow());
     }
 
@@ -67,6 +70,12 @@ private slots:
         QCOMPARE(all.filter(QStringLiteral("*.srm")).size(), 1);
         QCOMPARE(FileTypes::NameFilters("poselist"), QStringList{PoseFilter()});
         QCOMPARE(FileTypes::DefaultSuffix("poselist"), QStringLiteral("pose"));
+    }
+
+    // The motion view names a motion of the format by its row.
+    void theMotionViewNamesTheFormat() {
+        QCOMPARE(MotionMessages::FormatName(mPose), QStringLiteral("toy pose list"));
+        QCOMPARE(MotionMessages::FormatName(MotionFormat::Unknown), QStringLiteral("不明な形式"));
     }
 
     // The file button asks for a file of the kind's type and converts it
