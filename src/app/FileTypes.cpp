@@ -1,8 +1,5 @@
 #include "app/FileTypes.h"
 
-#include "core/Text.h"
-#include "formats/Format.h"
-
 #include <QCoreApplication>
 
 namespace servoloom {
@@ -11,22 +8,8 @@ namespace {
 
 QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-const FileTypeRow* TypeRow(std::string_view name) {
-    for (const FormatRow& row : Formats()) {
-        if (EqualsNoCase(row.fileType.name, name)) return &row.fileType;
-    }
-    return nullptr;
-}
-
-// The chooser captions the window translates; the format rows carry the
-// same source texts.
-[[maybe_unused]] constexpr const char* kCaptions[] = {
-    QT_TRANSLATE_NOOP("servoloom::FileTypes", "テキストファイル"),
-    QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboScript・プログラミング・シミュレータのファイル"),
-    QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboBASICのプログラム"),
-    QT_TRANSLATE_NOOP("servoloom::FileTypes", "SimROBOTのモーションファイル"),
-};
-
+// The format rows mark their chooser captions for translation in this
+// context.
 QString TranslatedCaption(const FileTypeRow& type) {
     const std::string caption(type.chooserCaption);
     return QCoreApplication::translate("servoloom::FileTypes", caption.c_str());
@@ -41,48 +24,29 @@ QString Filter(const FileTypeRow& type) {
 
 }  // namespace
 
-const std::vector<FileTypeEntry>& FileTypes::All() {
-    static const std::vector<FileTypeEntry> kAll = [] {
-        std::vector<FileTypeEntry> all;
-        for (FileType type : {FileType::Text, FileType::RoboScript, FileType::RoboBasic, FileType::SimRobot}) {
-            const FileTypeInfo& info = InfoOf(type);
-            const FileTypeRow* row = TypeRow(info.name);
-            all.push_back(FileTypeEntry{type, info.name, info.extension, row ? row->macType : std::string_view{},
-                                        row ? row->macCreator : std::string_view{}});
-        }
-        return all;
-    }();
-    return kAll;
+std::vector<FileTypeRow> FileTypes::All() { return FileTypeRows(); }
+
+const FileTypeRow* FileTypes::Find(std::string_view name) { return FindFileType(name); }
+
+QString FileTypes::Caption(std::string_view type) {
+    if (const FileTypeRow* row = Find(type)) return TranslatedCaption(*row);
+    return Latin(type);
 }
 
-const FileTypeEntry& FileTypes::Of(FileType type) { return All()[static_cast<std::size_t>(type)]; }
-
-const FileTypeEntry* FileTypes::Find(std::string_view name) {
-    for (const FileTypeEntry& entry : All()) {
-        if (EqualsNoCase(entry.name, name)) return &entry;
-    }
-    return nullptr;
-}
-
-QString FileTypes::Caption(FileType type) {
-    if (const FileTypeRow* row = TypeRow(Of(type).name)) return TranslatedCaption(*row);
-    return Latin(Of(type).name);
-}
-
-QStringList FileTypes::NameFilters(FileType type) {
-    if (const FileTypeRow* row = TypeRow(Of(type).name)) return {Filter(*row)};
+QStringList FileTypes::NameFilters(std::string_view type) {
+    if (const FileTypeRow* row = Find(type)) return {Filter(*row)};
     return {Caption(type) + QStringLiteral(" (*)")};
 }
 
 QStringList FileTypes::AllNameFilters() {
     QStringList filters;
-    for (const FileTypeRow& type : FileTypeRows()) filters << Filter(type);
+    for (const FileTypeRow& type : All()) filters << Filter(type);
     return filters;
 }
 
-QString FileTypes::DefaultSuffix(FileType type) {
-    const std::string_view extension = Of(type).extension;
-    return extension.empty() ? QString() : Latin(extension.substr(1));
+QString FileTypes::DefaultSuffix(std::string_view type) {
+    const FileTypeRow* row = Find(type);
+    return !row || row->extension.empty() ? QString() : Latin(row->extension.substr(1));
 }
 
 }  // namespace servoloom

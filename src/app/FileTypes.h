@@ -1,10 +1,10 @@
 #pragma once
 
-// The file types the choosers and the drop target refer to, as the table
-// of formats keeps them (with the classic Mac OS type and creator codes
-// their files carry), and the choosers' name filters built from them.
+// The file types the choosers and the drop target refer to, by name, as the
+// table of formats keeps them (with the classic Mac OS type and creator
+// codes their files carry), and the choosers' name filters built from them.
 
-#include "kinds/Kinds.h"
+#include "formats/Format.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,30 +14,23 @@
 
 namespace servoloom {
 
-struct FileTypeEntry {
-    FileType type;
-    std::string_view name;
-    std::string_view extension;  // with its dot; empty for plain text
-    std::string_view macType;
-    std::string_view macCreator;
-};
-
 class FileTypes {
 public:
-    // The four types the kinds read, in FileType order.
-    static const std::vector<FileTypeEntry>& All();
-    static const FileTypeEntry& Of(FileType type);
+    // Every file type of the table of formats, registered ones too, each
+    // once, in table order.
+    static std::vector<FileTypeRow> All();
     // By name, letter case ignored ("SimRobot" is "simrobot"); nullptr for
     // an unknown name.
-    static const FileTypeEntry* Find(std::string_view name);
-    // What a chooser calls files of `type`, in the language in force.
-    static QString Caption(FileType type);
-    // The chooser filters offering files of `type`.
-    static QStringList NameFilters(FileType type);
+    static const FileTypeRow* Find(std::string_view name);
+    // What a chooser calls files of the type named `type`, in the language
+    // in force; the name itself for an unknown type.
+    static QString Caption(std::string_view type);
+    // The chooser filters offering files of the type named `type`.
+    static QStringList NameFilters(std::string_view type);
     // The chooser filters of every format's files, registered ones too.
     static QStringList AllNameFilters();
     // The extension a save chooser adds to a name typed without one.
-    static QString DefaultSuffix(FileType type);
+    static QString DefaultSuffix(std::string_view type);
 };
 
 }  // namespace servoloom

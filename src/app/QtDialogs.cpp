@@ -48,7 +48,7 @@ void QtDialogs::Show(const QString& text, MessageKind kind) {
     box.exec();
 }
 
-std::optional<std::filesystem::path> QtDialogs::ChooseSaveFile(FileType type, const std::string& proposedName) {
+std::optional<std::filesystem::path> QtDialogs::ChooseSaveFile(std::string_view type, const std::string& proposedName) {
     QFileDialog dialog(DialogParent(), QCoreApplication::translate("servoloom::QtDialogs", "名前を付けて保存"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -61,7 +61,7 @@ std::optional<std::filesystem::path> QtDialogs::ChooseSaveFile(FileType type, co
     return Remember(dialog.selectedFiles().constFirst(), false);
 }
 
-std::optional<std::filesystem::path> QtDialogs::ChooseOpenFile(FileType type) {
+std::optional<std::filesystem::path> QtDialogs::ChooseOpenFile(std::string_view type) {
     const QString chosen = QFileDialog::getOpenFileName(
         DialogParent(), QCoreApplication::translate("servoloom::QtDialogs", "変換するファイルを選んでください"),
         StartFolder(), FileTypes::NameFilters(type).join(QStringLiteral(";;")));

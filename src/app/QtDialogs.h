@@ -21,9 +21,9 @@ public:
 
     void Beep() override;
 
-    std::optional<std::filesystem::path> ChooseOpenFile(FileType type) override;
+    std::optional<std::filesystem::path> ChooseOpenFile(std::string_view type) override;
     std::optional<std::filesystem::path> ChooseFolder() override;
-    std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) override;
+    std::optional<std::filesystem::path> ChooseSaveFile(std::string_view type, const std::string& proposedName) override;
 
 protected:
     void Show(const QString& text, MessageKind kind) override;

@@ -33,9 +33,9 @@ namespace {
 
 class NoChoosers : public servoloom::FileChoosers {
 public:
-    std::optional<std::filesystem::path> ChooseOpenFile(servoloom::FileType) override { return std::nullopt; }
+    std::optional<std::filesystem::path> ChooseOpenFile(std::string_view) override { return std::nullopt; }
     std::optional<std::filesystem::path> ChooseFolder() override { return std::nullopt; }
-    std::optional<std::filesystem::path> ChooseSaveFile(servoloom::FileType, const std::string&) override {
+    std::optional<std::filesystem::path> ChooseSaveFile(std::string_view, const std::string&) override {
         return std::nullopt;
     }
 };

@@ -51,21 +51,6 @@ std::string Usage(const std::vector<CommandRow>& commands) {
            "Try 'servoloom-cli --help' or 'servoloom-cli COMMAND --help' for more information.\n";
 }
 
-// One example a kind, by its word; a kind added later simply has none.
-struct KindExample {
-    std::string_view word;
-    std::string_view line;
-};
-constexpr KindExample kKindExamples[] = {
-    {"rs2ps", "servoloom-cli rs2ps walk.rsf                 # -> walk_QW7.rsf"},
-    {"ps2rs", "servoloom-cli ps2rs bow.rsf --delay          # -> bow_rs.rsf, WAIT 300 -> DELAY 510"},
-    {"ps2bas", "servoloom-cli ps2bas bow.rsf --move-group g6 # -> bow.bas"},
-    {"clip2srm", "servoloom-cli clip2srm wave_clip.txt -o wave.srm"},
-    {"srm2clip", "servoloom-cli srm2clip step.srm              # the clip on standard output"},
-    {"srm2bas", "servoloom-cli srm2bas step.srm -o -          # the program on standard output"},
-    {"values", "servoloom-cli values walk.rsf --max-speed 30 --no-invert"},
-};
-
 std::string Help(const std::vector<CommandRow>& commands) {
     std::ostringstream s;
     s << "usage: servoloom-cli KIND [options] INPUT...\n";
@@ -79,7 +64,8 @@ std::string Help(const std::vector<CommandRow>& commands) {
          "KIND (the name or the digit; it comes first):\n";
     for (const KindRow& row : Kinds()) {
         std::string word(row.cliWord);
-        word.resize(std::max<std::size_t>(word.size(), 9), ' ');
+        // At least one blank, also after a long word of a later kind.
+        word.resize(std::max<std::size_t>(word.size() + 1, 9), ' ');
         s << "  " << word << row.number << "  " << KindSummary(row) << '\n';
     }
     const std::size_t kinds = Kinds().size();
@@ -115,9 +101,7 @@ std::string Help(const std::vector<CommandRow>& commands) {
          "\n"
          "Examples:\n";
     for (const KindRow& row : Kinds()) {
-        for (const KindExample& example : kKindExamples) {
-            if (example.word == row.cliWord) s << "  " << example.line << '\n';
-        }
+        if (!row.cliExample.empty()) s << "  " << row.cliExample << '\n';
     }
     return s.str();
 }

@@ -6,6 +6,7 @@
 #include "core/Printable.h"
 #include "core/ShiftJis.h"
 #include "core/Text.h"
+#include "formats/Format.h"
 
 #include <array>
 #include <charconv>
@@ -48,21 +49,6 @@ const std::array<ConversionOption, kOptionCount>& Options() {
     }};
     return options;
 }
-
-// English for each kind, by its command word; the table holds no wording.
-struct KindText {
-    std::string_view word;
-    std::string_view summary;
-};
-constexpr std::array<KindText, 7> kKindTexts{{
-    {"rs2ps", "roboScript -> Programming Simulator"},
-    {"ps2rs", "Programming Simulator -> roboScript"},
-    {"ps2bas", "Programming Simulator -> roboBASIC program"},
-    {"clip2srm", "roboBASIC motion clip -> SimROBOT motion"},
-    {"srm2clip", "SimROBOT motion -> roboBASIC motion clip"},
-    {"srm2bas", "SimROBOT motion -> roboBASIC program"},
-    {"values", "keep the dialect, recompute SPEED/MOVE/DELAY values"},
-}};
 
 // What CLI11 collected, in the order given.
 struct ParsedOptions {
@@ -189,8 +175,10 @@ ConversionRequest Resolve(const KindRow& row, CLI::App& command, ParsedOptions& 
     if (request.output && request.inputs.size() > 1) Usage("-o takes exactly one input");
     if (request.output && IsFolder(request.inputs.front())) Usage("-o cannot be used with a folder");
     if (stdinCount > 0) {
-        if (row.inputType == FileType::SimRobot)
-            Usage("'-' cannot be used for " + std::string(row.cliWord) + ": it reads a .srm file by its name");
+        const FileTypeRow* type = FindFileType(row.inputType);
+        if (type && type->standardInput == StandardInput::Refused)
+            Usage("'-' cannot be used for " + std::string(row.cliWord) + ": it reads a " +
+                  std::string(type->extension) + " file by its name");
         if (row.delivery == OutputDelivery::BesideInput && !request.output) Usage("'-' needs -o FILE or -o -");
     }
     return request;
@@ -274,13 +262,10 @@ private:
 std::span<const ConversionOption> ConversionOptions() { return Options(); }
 
 std::string KindSummary(const KindRow& row) {
-    std::string text(row.cliWord);
-    for (const KindText& k : kKindTexts) {
-        if (k.word == row.cliWord) text = k.summary;
-    }
+    const std::string text(row.cliSummary.empty() ? row.cliWord : row.cliSummary);
+    if (!row.cliOutputNote.empty()) return text + " (" + std::string(row.cliOutputNote) + ")";
     switch (row.delivery) {
     case OutputDelivery::BesideInput:
-        if (row.kind == ConvType::ValuesOnly) return text + " (NAME_QW7.rsf or NAME_rs.rsf, by the input's dialect)";
         return text + " (NAME" + std::string(row.naming.suffix) + ")";
     case OutputDelivery::SaveChooser:
     case OutputDelivery::Clipboard:

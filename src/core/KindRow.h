@@ -5,6 +5,8 @@
 // `captionId`), its choosers' filters, its drop acceptance and its settings
 // panel states, and the job's output naming all read the row. The rows
 // themselves, and their conversions, live one folder a kind in src/kinds.
+// The core knows no format: a row names the file type it reads, and the
+// table of formats above the core says what that type is.
 
 #include "core/Conversion.h"
 #include "core/ConvOptions.h"
@@ -14,16 +16,6 @@
 #include <string_view>
 
 namespace servoloom {
-
-// The four file types the program knows; choosers and drops filter by them.
-enum class FileType { Text, RoboScript, RoboBasic, SimRobot };
-
-struct FileTypeInfo {
-    FileType type;
-    std::string_view name;       // how the program refers to the type
-    std::string_view extension;  // with its dot; empty for plain text
-};
-const FileTypeInfo& InfoOf(FileType type);
 
 // Where a kind's input comes from in the window.
 enum class InputSource {
@@ -78,8 +70,15 @@ struct KindRow {
     ConvType kind;
     int number;                  // the kind's digit, also its radio button's index
     std::string_view cliWord;    // "rs2ps", ...
+    // The command line's English for the kind, and for how its output is
+    // named where the naming suffix alone does not say it.
+    std::string_view cliSummary;  // "roboScript -> Programming Simulator"
+    std::string_view cliOutputNote = {};
+    std::string_view cliExample = {};  // a line of the help's examples, or none
     std::string_view captionId;  // the window's key for its caption and help tag
-    FileType inputType;          // what its choosers and drops accept
+    // The file type its choosers and drops accept, by its name in the table
+    // of formats ("roboscript", "simrobot", "text").
+    std::string_view inputType;
     InputSource source;
     OutputDelivery delivery;
     OutputNaming naming;

@@ -68,6 +68,22 @@ std::vector<FileTypeRow> FileTypeRows() {
     return types;
 }
 
+const FileTypeRow* FindFileType(std::string_view name) {
+    for (const FormatRow& row : FormatList()) {
+        if (EqualsNoCase(row.fileType.name, name)) return &row.fileType;
+    }
+    return nullptr;
+}
+
+const FileTypeRow* FileTypeOfName(std::string_view fileName) {
+    for (const FormatRow& row : FormatList()) {
+        const std::string_view extension = row.fileType.extension;
+        if (extension.empty() || fileName.size() < extension.size()) continue;
+        if (EqualsNoCase(fileName.substr(fileName.size() - extension.size()), extension)) return &row.fileType;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> ChooserFilters(std::string (*caption)(const FileTypeRow& type)) {
     std::vector<std::string> filters;
     for (const FileTypeRow& type : FileTypeRows()) {

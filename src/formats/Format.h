@@ -15,8 +15,15 @@
 
 namespace servoloom {
 
+// How standard input, which has no file name, stands for a file of a type.
+enum class StandardInput {
+    Bytes,    // as it comes: the bytes of a file without a name
+    Refused,  // files of the type are known by their name alone
+};
+
 // The file a format is kept in. Formats sharing a file (roboScript and
-// Programming Simulator share .rsf) give it the same values.
+// Programming Simulator share .rsf) give it the same values. Kinds name
+// the type they read by `name`; choosers and drops look it up here.
 struct FileTypeRow {
     std::string_view name;       // how the program refers to the type: "roboscript", "text", ...
     std::string_view extension;  // with its dot; empty for plain text
@@ -26,6 +33,7 @@ struct FileTypeRow {
     // The classic Mac OS type and creator codes its files carry; empty for none.
     std::string_view macType;
     std::string_view macCreator;
+    StandardInput standardInput;
 };
 
 // How surely bytes are of a built-in format, weakest first. The strongest
@@ -78,5 +86,11 @@ MotionFormat DetectRegisteredFormat(std::string_view bytes, std::string_view fil
 std::vector<std::string> ChooserFilters(std::string (*caption)(const FileTypeRow& type) = nullptr);
 // The file types in table order, each once (by name).
 std::vector<FileTypeRow> FileTypeRows();
+// The file type of a name, letter case ignored ("SimRobot" is "simrobot"),
+// or nullptr.
+const FileTypeRow* FindFileType(std::string_view name);
+// The file type whose extension ends `fileName` (letter case ignored), or
+// nullptr.
+const FileTypeRow* FileTypeOfName(std::string_view fileName);
 
 }  // namespace servoloom

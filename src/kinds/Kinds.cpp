@@ -1,8 +1,5 @@
 #include "kinds/Kinds.h"
 
-#include "formats/Format.h"
-
-#include <array>
 #include <vector>
 
 namespace servoloom {
@@ -18,14 +15,6 @@ const KindRow& ValuesKind();
 
 namespace {
 
-// A kind's input type, as the table of formats keeps it.
-FileTypeInfo InfoFromFormats(FileType type, std::string_view name) {
-    for (const FormatRow& row : Formats()) {
-        if (row.fileType.name == name) return FileTypeInfo{type, row.fileType.name, row.fileType.extension};
-    }
-    return FileTypeInfo{type, name, {}};
-}
-
 // The built-in rows in kind order, then any registered after them.
 std::vector<KindRow>& KindList() {
     static std::vector<KindRow> rows{
@@ -35,16 +24,6 @@ std::vector<KindRow>& KindList() {
 }
 
 }  // namespace
-
-const FileTypeInfo& InfoOf(FileType type) {
-    static const std::array<FileTypeInfo, 4> kFileTypes{
-        InfoFromFormats(FileType::Text, "text"),
-        InfoFromFormats(FileType::RoboScript, "roboscript"),
-        InfoFromFormats(FileType::RoboBasic, "robobasic"),
-        InfoFromFormats(FileType::SimRobot, "simrobot"),
-    };
-    return kFileTypes[static_cast<std::size_t>(type)];
-}
 
 std::span<const KindRow> Kinds() { return KindList(); }
 

@@ -14,9 +14,7 @@ Rs2PsClass Document(const ConversionInput& input, const ConvOptions& options) {
     if (!input.isText) return Rs2PsClass::FromBytes(input.bytes, input.sourceName, options);
     std::string text(input.bytes);
     ReplaceRawByteCarriers(text);
-    Rs2PsClass doc = Rs2PsClass::FromText(std::move(text), options);
-    doc.mSourceName = input.sourceName;
-    return doc;
+    return Rs2PsClass::FromText(std::move(text), options, input.sourceName);
 }
 
 ConversionResult Failed(DiagCode code) {
@@ -27,11 +25,11 @@ ConversionResult Failed(DiagCode code) {
 
 }  // namespace
 
-ConversionResult RunScriptOperation(const ConversionInput& input, const ConvOptions& options, int kind,
-                                    ScriptOperation operation, OutputSink& sink) {
+ConversionResult RunScriptOperation(const ConversionInput& input, const ConvOptions& options,
+                                    std::optional<ScriptKind> dialect, ScriptOperation operation, OutputSink& sink) {
     Rs2PsClass doc = Document(input, options);
-    if (kind >= 0) {
-        if (const std::optional<DiagCode> wrong = doc.DoCheckType(kind)) return Failed(*wrong);
+    if (dialect) {
+        if (const DialectCheck check = doc.DoCheckType(*dialect); !check.matches) return Failed(check.mismatch);
     } else if (doc.Kind() == ScriptKind::Unknown) {
         return Failed(DiagCode::NotScript);
     }

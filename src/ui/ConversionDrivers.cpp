@@ -2,6 +2,7 @@
 
 #include "core/ShiftJis.h"
 #include "core/Text.h"
+#include "formats/Format.h"
 #include "ui/ClipboardAccess.h"
 #include "ui/FileChoosers.h"
 #include "ui/JobRunner.h"
@@ -20,15 +21,11 @@ namespace servoloom {
 
 namespace {
 
-// The file type a save chooser offers for a proposed name ("Untitled.srm").
-FileType TypeOfName(std::string_view name) {
-    for (const FileType type : {FileType::RoboScript, FileType::RoboBasic, FileType::SimRobot}) {
-        const std::string_view extension = InfoOf(type).extension;
-        if (name.size() >= extension.size() && EqualsNoCase(name.substr(name.size() - extension.size()), extension)) {
-            return type;
-        }
-    }
-    return FileType::Text;
+// The file type a save chooser offers for a proposed name ("Untitled.srm"):
+// the type of its extension, plain text for a name without a known one.
+std::string_view TypeOfName(std::string_view name) {
+    const FileTypeRow* type = FileTypeOfName(name);
+    return type ? type->name : std::string_view("text");
 }
 
 int Clamped(std::size_t value) { return static_cast<int>(std::min<std::size_t>(value, INT_MAX)); }
@@ -243,7 +240,7 @@ void ConversionDrivers::DoStrConvert(const std::string& text) {
     request.inputs.push_back(JobInput::Text(text, QCoreApplication::translate("servoloom::ConversionDrivers", "ドロップしたテキスト").toStdString()));
     if (!request.outputToMemory) {
         const std::optional<std::filesystem::path> target =
-            mChoosers.ChooseSaveFile(FileType::RoboScript, "Untitled.rsf");
+            mChoosers.ChooseSaveFile("roboscript", "Untitled.rsf");  // dropped text is a script
         if (!target) {
             Done();
             return;

@@ -1,22 +1,23 @@
 #include "ui/DropItem.h"
 
-#include "kinds/Kinds.h"
 #include "core/PathText.h"
 #include "core/Text.h"
+#include "formats/Format.h"
+#include "kinds/Kinds.h"
 
 namespace servoloom {
 
 namespace {
-bool HasExtension(const std::filesystem::path& file, FileType type) {
-    const std::string_view extension = InfoOf(type).extension;
-    return !extension.empty() && EqualsNoCase(PathToUtf8(file.extension()), extension);
+bool HasExtension(const std::filesystem::path& file, std::string_view type) {
+    const FileTypeRow* row = FindFileType(type);
+    return row && !row->extension.empty() && EqualsNoCase(PathToUtf8(file.extension()), row->extension);
 }
 }  // namespace
 
 bool AcceptsDroppedFile(const std::filesystem::path& file, bool isFolder, ConvType kind) {
     // Folders and scripts always, as the window is registered for them; a
     // kind that reads another type of file takes that type too.
-    return isFolder || HasExtension(file, FileType::RoboScript) || HasExtension(file, RowOf(kind).inputType);
+    return isFolder || HasExtension(file, "roboscript") || HasExtension(file, RowOf(kind).inputType);
 }
 
 }  // namespace servoloom

@@ -8,19 +8,22 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace servoloom {
 
 class FileChoosers {
 public:
     virtual ~FileChoosers() = default;
-    // A file of `type`; nothing when the user cancels.
-    virtual std::optional<std::filesystem::path> ChooseOpenFile(FileType type) = 0;
+    // A file of the type named `type` in the table of formats; nothing
+    // when the user cancels.
+    virtual std::optional<std::filesystem::path> ChooseOpenFile(std::string_view type) = 0;
     // A folder; nothing when the user cancels.
     virtual std::optional<std::filesystem::path> ChooseFolder() = 0;
     // Where to save a file of `type`, proposing `proposedName`; nothing
     // when the user cancels.
-    virtual std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) = 0;
+    virtual std::optional<std::filesystem::path> ChooseSaveFile(std::string_view type,
+                                                                const std::string& proposedName) = 0;
 };
 
 }  // namespace servoloom

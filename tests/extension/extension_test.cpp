@@ -1,93 +1,43 @@
-// A kind and a format added from outside the program's sources, the way a
-// contributor would add an eighth kind or a sixth format: the toy format
-// "pose" holds one line "P v0 v1 ... v23" a frame, and the kind "pose2clip"
-// writes each as a clip's MOVE G24 row. Both must show wherever the program
-// lists its kinds and formats.
+// The toy kind and format (ToyExtension.h), registered from the tests
+// alone, must show wherever the command line lists its kinds and formats,
+// and work as the built-in ones do.
 
 #include "CliRunner.h"
 #include "TempFolder.h"
-
-#include "formats/Format.h"
-#include "kinds/Kinds.h"
+#include "ToyExtension.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace servoloom {
 namespace {
 
-bool IsPoseText(std::string_view bytes, std::string_view) { return bytes.starts_with("P "); }
-
-Motion ReadPose(std::string_view bytes, std::string_view) {
-    Motion motion;
-    int line = 0;
-    std::istringstream in{std::string(bytes)};
-    for (std::string text; std::getline(in, text);) {
-        ++line;
-        std::istringstream values(text.substr(std::min<std::size_t>(2, text.size())));
-        MotionFrame frame;
-        frame.time = static_cast<double>(motion.frames.size()) * 10.0;
-        frame.line = line;
-        double value = 0.0;
-        for (int c = 0; c < kChannelCount && values >> value; ++c) frame.values[static_cast<std::size_t>(c)] = value;
-        motion.frames.push_back(frame);
-    }
-    return motion;
-}
-
-ConversionResult ConvertPoseToClip(const ConversionInput& input, const ConvOptions&, OutputSink& sink) {
-    SjisTextWriter writer(sink);
-    std::istringstream in{std::string(input.bytes)};
-    for (std::string text; std::getline(in, text);) {
-        if (!text.starts_with("P ")) continue;
-        std::istringstream values(text.substr(2));
-        std::string row = "MOVE G24";
-        for (std::string value; values >> value;) row += (row.size() == 8 ? " " : ", ") + value;
-        writer.Append(row + "\r\n");
-    }
-    writer.Flush();
-    return {};
-}
-
-constexpr ConvType kPoseToClip = static_cast<ConvType>(7);
+using toy::kPoseToClip;
+using toy::PoseLine;
 
 class Extension : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        FormatRow pose{MotionFormat::Unknown, "pose", "toy pose list", ".pose",
-                       {"poselist", ".pose", "text/x-pose-list", "Pose lists", "text-x-generic", "", ""}};
-        pose.detect = &IsPoseText;
-        pose.read = &ReadPose;
-        sPose = RegisterFormat(pose);
-
-        KindRow row = RowOf(ConvType::SimRobotToRoboBasicClip);
-        row.kind = kPoseToClip;
-        row.number = 7;
-        row.cliWord = "pose2clip";
-        row.captionId = "PoseToClip";
-        row.naming = {".pose", "_clip.txt", ""};
-        row.convert = &ConvertPoseToClip;
-        RegisterKind(row);
+        sPose = toy::RegisterPoseFormat();
+        RegisterKind(toy::PoseToClipRow());
     }
     static inline MotionFormat sPose = MotionFormat::Unknown;
 };
-
-std::string PoseLine(int base) {
-    std::string line = "P";
-    for (int c = 0; c < kChannelCount; ++c) line += " " + std::to_string(base + c);
-    return line + "\n";
-}
 
 TEST_F(Extension, TheNewKindIsInTheTableAndTheCommandLinesHelp) {
     ASSERT_NE(FindKind("pose2clip"), nullptr);
     EXPECT_EQ(&RowOf(kPoseToClip), FindKind("7"));
     EXPECT_EQ(RowOf(kPoseToClip).captionId, "PoseToClip");
 
+    // Its own words, from its row: the summary, where its output goes, an
+    // example.
     const CliResult help = RunCliWith({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("  pose2clip "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("  pose2clip 7  toy pose list -> roboBASIC motion clip (standard output, or -o FILE)\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("  servoloom-cli pose2clip walk.pose\n"), std::string::npos) << help.out;
 }
 
 TEST_F(Extension, TheNewKindConvertsThroughTheCommandLine) {
@@ -97,6 +47,11 @@ TEST_F(Extension, TheNewKindConvertsThroughTheCommandLine) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 24), "MOVE G24 80, 81, 82, 83,");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+
+    // Its file type takes standard input as text.
+    const CliResult piped = RunCliWith({"pose2clip", "-"}, PoseLine(80) + "junk\n" + PoseLine(90));
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, run.out);
 }
 
 TEST_F(Extension, TheNewFormatIsDetectedReadAndNamedByInfo) {

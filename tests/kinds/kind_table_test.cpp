@@ -1,6 +1,7 @@
 // The kind table: one row per kind in kind order, found by word or digit,
 // with the defaults and panel states the window applies.
 
+#include "formats/Format.h"
 #include "kinds/Kinds.h"
 
 #include <gtest/gtest.h>
@@ -78,10 +79,21 @@ TEST(KindTable, PanelStatesOfTheKindsThatDiffer) {
 }
 
 TEST(KindTable, FileTypesAndNaming) {
-    EXPECT_EQ(InfoOf(FileType::RoboScript).extension, ".rsf");
-    EXPECT_EQ(InfoOf(FileType::SimRobot).extension, ".srm");
-    EXPECT_EQ(InfoOf(FileType::RoboBasic).extension, ".bas");
-    EXPECT_EQ(InfoOf(FileType::Text).extension, "");
+    // Every kind's input type is one of the table of formats.
+    const struct {
+        ConvType kind;
+        std::string_view extension;
+    } inputs[] = {
+        {ConvType::RoboScriptToProgramSimulator, ".rsf"}, {ConvType::ProgramSimulatorToRoboScript, ".rsf"},
+        {ConvType::ProgramSimulatorToRoboBasic, ".rsf"},  {ConvType::RoboBasicClipToSimRobot, ""},
+        {ConvType::SimRobotToRoboBasicClip, ".srm"},      {ConvType::SimRobotToRoboBasic, ".srm"},
+        {ConvType::ValuesOnly, ".rsf"},
+    };
+    for (const auto& input : inputs) {
+        const FileTypeRow* type = FindFileType(RowOf(input.kind).inputType);
+        ASSERT_NE(type, nullptr) << RowOf(input.kind).cliWord;
+        EXPECT_EQ(type->extension, input.extension) << RowOf(input.kind).cliWord;
+    }
     EXPECT_EQ(RowOf(ConvType::RoboScriptToProgramSimulator).naming.suffix, "_QW7.rsf");
     EXPECT_EQ(RowOf(ConvType::SimRobotToRoboBasic).naming.stripped, ".srm");
     EXPECT_EQ(RowOf(ConvType::RoboBasicClipToSimRobot).delivery, OutputDelivery::SaveChooser);

@@ -44,9 +44,9 @@ Values PoseOfRows(std::string_view rows) {
 
 // The standard-pose rows the program frame writes for direction bits `dir`.
 Values StandardPoseFor(const MotorSwitches& dir) {
-    Rs2PsClass document;
-    document.mDir = dir;
-    return PoseOfRows(document.MakeStandardPose());
+    ConvOptions options;
+    options.mDir = dir;
+    return PoseOfRows(Rs2PsClass::FromText("", options).MakeStandardPose());
 }
 
 Values ToValues(const std::array<int, kChannelCount>& servos) {

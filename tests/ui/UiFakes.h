@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace servoloom::fakes {
@@ -21,27 +22,27 @@ namespace servoloom::fakes {
 // records what was asked.
 class ScriptedChoosers : public FileChoosers {
 public:
-    std::optional<std::filesystem::path> ChooseOpenFile(FileType type) override {
-        openRequests.push_back(type);
+    std::optional<std::filesystem::path> ChooseOpenFile(std::string_view type) override {
+        openRequests.emplace_back(type);
         return Next(openAnswers);
     }
     std::optional<std::filesystem::path> ChooseFolder() override {
         ++folderRequests;
         return Next(folderAnswers);
     }
-    std::optional<std::filesystem::path> ChooseSaveFile(FileType type, const std::string& proposedName) override {
-        saveRequests.push_back(SaveRequest{type, proposedName});
+    std::optional<std::filesystem::path> ChooseSaveFile(std::string_view type, const std::string& proposedName) override {
+        saveRequests.push_back(SaveRequest{std::string(type), proposedName});
         return Next(saveAnswers);
     }
 
     struct SaveRequest {
-        FileType type;
+        std::string type;  // the file type's name
         std::string proposedName;
     };
     std::deque<std::optional<std::filesystem::path>> openAnswers;
     std::deque<std::optional<std::filesystem::path>> folderAnswers;
     std::deque<std::optional<std::filesystem::path>> saveAnswers;
-    std::vector<FileType> openRequests;
+    std::vector<std::string> openRequests;  // the file types' names
     int folderRequests = 0;
     std::vector<SaveRequest> saveRequests;
 

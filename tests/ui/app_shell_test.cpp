@@ -27,7 +27,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using namespace servoloom;
@@ -400,33 +402,38 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("20"));
     }
 
+    // The four types, by name, as the table of formats keeps them.
     void fileTypes() {
         struct Expected {
-            FileType type;
             const char* name;
             const char* extension;
             const char* macType;
             const char* macCreator;
         };
-        const Expected table[] = {{FileType::Text, "text", "", "TEXT", "R*ch"},
-                                  {FileType::RoboScript, "roboscript", ".rsf", "", ""},
-                                  {FileType::RoboBasic, "robobasic", ".bas", "", ""},
-                                  {FileType::SimRobot, "simrobot", ".srm", "", ""}};
+        const Expected table[] = {{"text", "", "TEXT", "R*ch"},
+                                  {"roboscript", ".rsf", "", ""},
+                                  {"robobasic", ".bas", "", ""},
+                                  {"simrobot", ".srm", "", ""}};
+        const std::vector<FileTypeRow> all = FileTypes::All();
+        QCOMPARE(all.size(), std::size(table));
         for (const Expected& e : table) {
-            const FileTypeEntry& entry = FileTypes::Of(e.type);
-            QCOMPARE(QLatin1String(entry.name.data(), entry.name.size()), QLatin1String(e.name));
-            QCOMPARE(QLatin1String(entry.extension.data(), entry.extension.size()), QLatin1String(e.extension));
-            QCOMPARE(QLatin1String(entry.macType.data(), entry.macType.size()), QLatin1String(e.macType));
-            QCOMPARE(QLatin1String(entry.macCreator.data(), entry.macCreator.size()), QLatin1String(e.macCreator));
+            const FileTypeRow* type = FileTypes::Find(e.name);
+            QVERIFY2(type != nullptr, e.name);
+            QCOMPARE(QLatin1String(type->extension.data(), type->extension.size()), QLatin1String(e.extension));
+            QCOMPARE(QLatin1String(type->macType.data(), type->macType.size()), QLatin1String(e.macType));
+            QCOMPARE(QLatin1String(type->macCreator.data(), type->macCreator.size()), QLatin1String(e.macCreator));
+            QVERIFY2(std::count_if(all.begin(), all.end(), [&](const FileTypeRow& t) { return t.name == e.name; }) == 1,
+                     e.name);
         }
-        QVERIFY(FileTypes::Find("SimRobot") == &FileTypes::Of(FileType::SimRobot));
-        QVERIFY(FileTypes::Find("ROBOSCRIPT") == &FileTypes::Of(FileType::RoboScript));
+        QVERIFY(FileTypes::Find("SimRobot") == FileTypes::Find("simrobot"));
+        QVERIFY(FileTypes::Find("ROBOSCRIPT") == FileTypes::Find("roboscript"));
         QVERIFY(FileTypes::Find("srm") == nullptr);
-        QVERIFY(FileTypes::NameFilters(FileType::RoboScript).join(u';').contains(QStringLiteral("*.rsf")));
-        QVERIFY(FileTypes::NameFilters(FileType::SimRobot).join(u';').contains(QStringLiteral("*.srm")));
-        QVERIFY(!FileTypes::NameFilters(FileType::SimRobot).join(u';').contains(QStringLiteral("*.rsf")));
-        QCOMPARE(FileTypes::DefaultSuffix(FileType::SimRobot), QStringLiteral("srm"));
-        QCOMPARE(FileTypes::DefaultSuffix(FileType::Text), QString());
+        QVERIFY(FileTypes::NameFilters("roboscript").join(u';').contains(QStringLiteral("*.rsf")));
+        QVERIFY(FileTypes::NameFilters("simrobot").join(u';').contains(QStringLiteral("*.srm")));
+        QVERIFY(!FileTypes::NameFilters("simrobot").join(u';').contains(QStringLiteral("*.rsf")));
+        QCOMPARE(FileTypes::NameFilters("SimRobot"), FileTypes::NameFilters("simrobot"));
+        QCOMPARE(FileTypes::DefaultSuffix("SimRobot"), QStringLiteral("srm"));
+        QCOMPARE(FileTypes::DefaultSuffix("text"), QString());
     }
 
     // The toolkit's message box, with the program's title and the text.

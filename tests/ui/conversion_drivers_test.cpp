@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(rig.choosers.folderRequests, 0);
         QVERIFY(rig.Settle());
         QCOMPARE(static_cast<int>(rig.choosers.openRequests.size()), 1);
-        QVERIFY(rig.choosers.openRequests[0] == FileType::RoboScript);
+        QCOMPARE(rig.choosers.openRequests[0], std::string("roboscript"));
         QVERIFY(StartsWith(rig.folder.Read("walk_QW7.rsf"), kSimulatorHeader));
         QCOMPARE(rig.messages.messages, QStringList{Completion(QStringLiteral("walk_QW7.rsf"))});
         QVERIFY(rig.messages.failures.isEmpty());
@@ -88,17 +88,17 @@ private slots:
 
     void cancelledChoosersDoNothing_data() {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("type");
-        QTest::newRow("kind 0") << 0 << static_cast<int>(FileType::RoboScript);
-        QTest::newRow("kind 1") << 1 << static_cast<int>(FileType::RoboScript);
-        QTest::newRow("kind 2") << 2 << static_cast<int>(FileType::RoboScript);
-        QTest::newRow("kind 4") << 4 << static_cast<int>(FileType::SimRobot);
-        QTest::newRow("kind 5") << 5 << static_cast<int>(FileType::SimRobot);
-        QTest::newRow("kind 6") << 6 << static_cast<int>(FileType::RoboScript);
+        QTest::addColumn<QString>("type");
+        QTest::newRow("kind 0") << 0 << QStringLiteral("roboscript");
+        QTest::newRow("kind 1") << 1 << QStringLiteral("roboscript");
+        QTest::newRow("kind 2") << 2 << QStringLiteral("roboscript");
+        QTest::newRow("kind 4") << 4 << QStringLiteral("simrobot");
+        QTest::newRow("kind 5") << 5 << QStringLiteral("simrobot");
+        QTest::newRow("kind 6") << 6 << QStringLiteral("roboscript");
     }
     void cancelledChoosersDoNothing() {
         QFETCH(int, kind);
-        QFETCH(int, type);
+        QFETCH(QString, type);
         Rig rig(kind);
         rig.folder.Write("walk.rsf", RoboScriptFile("walk.rsf"));
         rig.drivers.FileConvPB_Action();
@@ -106,7 +106,7 @@ private slots:
         rig.drivers.FolderConvPB_Action();
         QVERIFY(rig.Settle());
         QCOMPARE(static_cast<int>(rig.choosers.openRequests.size()), 1);
-        QCOMPARE(static_cast<int>(rig.choosers.openRequests[0]), type);
+        QCOMPARE(QString::fromStdString(rig.choosers.openRequests[0]), type);
         QCOMPARE(rig.choosers.folderRequests, 1);
         QVERIFY(rig.messages.messages.isEmpty());
         QCOMPARE(rig.messages.beeps, 0);
@@ -388,7 +388,7 @@ private slots:
         rig.drivers.DoStrConvert("This is roboScript file\r\nDo not edit this contents !\r\nSPEED 5\rDELAY 10\r");
         QVERIFY(rig.Settle());
         QCOMPARE(static_cast<int>(rig.choosers.saveRequests.size()), 1);
-        QVERIFY(rig.choosers.saveRequests[0].type == FileType::RoboScript);
+        QCOMPARE(rig.choosers.saveRequests[0].type, std::string("roboscript"));
         QCOMPARE(QString::fromStdString(rig.choosers.saveRequests[0].proposedName), QStringLiteral("Untitled.rsf"));
         QVERIFY(StartsWith(rig.folder.Read("歩く.rsf"), kSimulatorHeader));
         QCOMPARE(rig.messages.messages, QStringList{Completion(QStringLiteral("歩く.rsf"))});
@@ -480,7 +480,7 @@ private slots:
         rig.drivers.ClipConvPB_Action();
         QVERIFY(rig.Settle());
         QCOMPARE(static_cast<int>(rig.choosers.saveRequests.size()), 1);
-        QVERIFY(rig.choosers.saveRequests[0].type == FileType::SimRobot);
+        QCOMPARE(rig.choosers.saveRequests[0].type, std::string("simrobot"));
         QCOMPARE(QString::fromStdString(rig.choosers.saveRequests[0].proposedName), QStringLiteral("Untitled.srm"));
         const std::string srm = rig.folder.Read("motion.srm");
         QVERIFY(StartsWith(srm, "F0 [ Body px="));
@@ -547,7 +547,7 @@ private slots:
         clip.choosers.openAnswers.push_back(srm);
         clip.drivers.FileConvPB_Action();
         QVERIFY(clip.Settle());
-        QVERIFY(clip.choosers.openRequests[0] == FileType::SimRobot);
+        QCOMPARE(clip.choosers.openRequests[0], std::string("simrobot"));
         QCOMPARE(clip.clipboard.writes, 1);
         QVERIFY(clip.clipboard.text.find("MOVE G24") != std::string::npos);
         QVERIFY(clip.messages.messages.isEmpty());

@@ -4,6 +4,8 @@
 #include "formats/bas/RoboBasicProgramMotion.h"
 #include "formats/FileNames.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 namespace {
@@ -17,7 +19,9 @@ FormatSign ProgramSign(std::string_view bytes, std::string_view fileName) {
 
 const FormatRow& RoboBasicProgramFormat() {
     static const FormatRow row{MotionFormat::RoboBasicProgram, "bas", "roboBASIC program", ".bas",
-                               {"robobasic", ".bas", "text/plain", "roboBASICのプログラム", "text-x-generic", "", ""},
+                               {"robobasic", ".bas", "text/plain",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboBASICのプログラム"),
+                                "text-x-generic", "", "", StandardInput::Bytes},
                                nullptr, &ReadProgramMotion, &WriteProgram, &ProgramSign};
     return row;
 }

@@ -4,6 +4,8 @@
 #include "formats/Format.h"
 #include "formats/clip/ClipMotion.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 namespace {
@@ -16,7 +18,9 @@ FormatSign ClipSign(std::string_view bytes, std::string_view) {
 
 const FormatRow& RoboBasicClipFormat() {
     static const FormatRow row{MotionFormat::RoboBasicClip, "clip", "roboBASIC clip", "_clip.txt",
-                               {"text", "", "text/plain", "テキストファイル", "text-x-generic", "TEXT", "R*ch"},
+                               {"text", "", "text/plain",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "テキストファイル"),
+                                "text-x-generic", "TEXT", "R*ch", StandardInput::Bytes},
                                nullptr, &ReadClipMotion, &WriteClip, &ClipSign};
     return row;
 }

@@ -4,6 +4,8 @@
 #include "formats/Format.h"
 #include "formats/rsf/ScriptMotion.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 namespace {
@@ -16,7 +18,9 @@ FormatSign SimulatorSign(std::string_view bytes, std::string_view) {
 
 const FormatRow& ProgramSimulatorFormat() {
     static const FormatRow row{MotionFormat::ProgramSimulator, "ps", "Programming Simulator", "_ps.rsf",
-                               {"roboscript", ".rsf", "text/x-roboscript", "roboScript・プログラミング・シミュレータのファイル", "text-x-script", "", ""},
+                               {"roboscript", ".rsf", "text/x-roboscript",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboScript・プログラミング・シミュレータのファイル"),
+                                "text-x-script", "", "", StandardInput::Bytes},
                                nullptr, &ReadScriptMotion, &WriteSimulatorScript, &SimulatorSign};
     return row;
 }

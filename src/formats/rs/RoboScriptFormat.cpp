@@ -4,6 +4,8 @@
 #include "formats/Format.h"
 #include "formats/rsf/ScriptMotion.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 namespace {
@@ -16,7 +18,9 @@ FormatSign RoboScriptSign(std::string_view bytes, std::string_view) {
 
 const FormatRow& RoboScriptFormat() {
     static const FormatRow row{MotionFormat::RoboScript, "rs", "roboScript", "_rs.rsf",
-                               {"roboscript", ".rsf", "text/x-roboscript", "roboScript・プログラミング・シミュレータのファイル", "text-x-script", "", ""},
+                               {"roboscript", ".rsf", "text/x-roboscript",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "roboScript・プログラミング・シミュレータのファイル"),
+                                "text-x-script", "", "", StandardInput::Bytes},
                                nullptr, &ReadScriptMotion, &WriteRoboScript, &RoboScriptSign};
     return row;
 }

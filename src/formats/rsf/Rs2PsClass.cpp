@@ -18,9 +18,10 @@ Rs2PsClass Rs2PsClass::FromBytes(std::string_view bytes, std::string sourceName,
     return doc;
 }
 
-Rs2PsClass Rs2PsClass::FromText(std::string text, const ConvOptions& options) {
+Rs2PsClass Rs2PsClass::FromText(std::string text, const ConvOptions& options, std::string sourceName) {
     Rs2PsClass doc;
     doc.mData = std::move(text);
+    doc.mSourceName = std::move(sourceName);
     doc.StoreOptions(options);
     doc.Detect();
     return doc;
@@ -114,11 +115,11 @@ bool Rs2PsClass::TextHoldsEndMark() const {
 }
 
 void Rs2PsClass::Detect() {
-    mType = static_cast<int>(ScriptKind::Unknown);
+    mType = ScriptKind::Unknown;
     if (DoCheckRoboScript()) {
-        mType = static_cast<int>(ScriptKind::RoboScript);
+        mType = ScriptKind::RoboScript;
     } else if (DoCheckProgramSimulator()) {
-        mType = static_cast<int>(ScriptKind::ProgramSimulator);
+        mType = ScriptKind::ProgramSimulator;
     }
 }
 
@@ -140,11 +141,11 @@ bool Rs2PsClass::DoCheckProgramSimulator() const {
     return TextContainsNoCase(kSimulatorHeader1) && TextContainsNoCase(kSimulatorHeader2);
 }
 
-std::optional<DiagCode> Rs2PsClass::DoCheckType(int kind) const {
-    if (kind == mType) return std::nullopt;
-    if (kind == 0) return DiagCode::NotRoboScript;
-    if (kind == 1) return DiagCode::NotProgramSimulator;
-    return DiagCode::NotScript;
+DialectCheck Rs2PsClass::DoCheckType(ScriptKind dialect) const {
+    if (dialect == mType) return {};
+    if (dialect == ScriptKind::RoboScript) return {false, DiagCode::NotRoboScript};
+    if (dialect == ScriptKind::ProgramSimulator) return {false, DiagCode::NotProgramSimulator};
+    return {false, DiagCode::NotScript};
 }
 
 std::string Rs2PsClass::ToSJIS(std::string_view utf8) { return Utf8ToSjis(utf8); }
@@ -346,16 +347,12 @@ void Rs2PsClass::DoConvProgramSimulatorToRoboScript(const OutputNamer& namer, Sj
 }
 
 void Rs2PsClass::DoConvMotor(const OutputNamer& namer, SjisTextWriter& out) {
-    switch (Kind()) {
-    case ScriptKind::RoboScript:
+    // A document of neither dialect writes nothing: the caller checks first.
+    if (mType == ScriptKind::RoboScript) {
         mReadAsSimulator = true;
         DoConvProgramSimulatorToRoboScript(namer, out);
-        return;
-    case ScriptKind::ProgramSimulator:
+    } else if (mType == ScriptKind::ProgramSimulator) {
         DoConvRoboScriptToProgramSimulator(namer, out);
-        return;
-    case ScriptKind::Unknown:
-        break;
     }
 }
 

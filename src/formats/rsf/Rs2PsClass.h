@@ -9,6 +9,7 @@
 #include "core/ConvOptions.h"
 #include "core/Conversion.h"
 #include "core/Diagnostic.h"
+#include "formats/Motion.h"
 
 #include <functional>
 #include <optional>
@@ -17,7 +18,16 @@
 
 namespace servoloom {
 
-enum class ScriptKind : int { Unknown = -1, RoboScript = 0, ProgramSimulator = 1 };
+// The dialect of a script: RoboScript or ProgramSimulator from the table of
+// formats, Unknown for a text of neither.
+using ScriptKind = MotionFormat;
+
+// What DoCheckType finds: the document is of the dialect asked for, or
+// `mismatch` says how it is not.
+struct DialectCheck {
+    bool matches = true;
+    DiagCode mismatch = DiagCode::NotScript;  // only when it does not match
+};
 
 // Names the output for a suffix ("_QW7.rsf", ...) and returns the name as
 // text. Unset: the source name without its first ".rsf", then the suffix.
@@ -33,8 +43,9 @@ public:
     // them a block of lines at a time whenever it is read, so a large
     // script is never held decoded. `sourceName` is the file's name as text.
     static Rs2PsClass FromBytes(std::string_view bytes, std::string sourceName, const ConvOptions& options);
-    // Text form: UTF-8 script text, held in mData.
-    static Rs2PsClass FromText(std::string text, const ConvOptions& options);
+    // Text form: UTF-8 script text, held in mData. `sourceName` names where
+    // the text came from, for the output's name; empty for none.
+    static Rs2PsClass FromText(std::string text, const ConvOptions& options, std::string sourceName = {});
 
     // The text's lines in order, without their line ends (CR, LF or CR LF),
     // as UTF-8; the last is what follows the last line end, maybe empty.
@@ -46,10 +57,10 @@ public:
 
     bool DoCheckProgramSimulator() const;
     bool DoCheckRoboScript() const;
-    // Nothing when `kind` is this document's kind; otherwise what is wrong:
-    // NotRoboScript for kind 0, NotProgramSimulator for kind 1, NotScript
-    // for any other kind.
-    std::optional<DiagCode> DoCheckType(int kind) const;
+    // Whether the document is of `dialect`; when not, NotRoboScript for
+    // RoboScript, NotProgramSimulator for ProgramSimulator, NotScript for
+    // anything else.
+    [[nodiscard]] DialectCheck DoCheckType(ScriptKind dialect) const;
 
     static std::string ToSJIS(std::string_view utf8);
     static std::string ToUTF8(std::string_view sjis);
@@ -70,8 +81,22 @@ public:
     std::string MakeDirectionSetting() const;
     std::string MakeStandardPose() const;
 
-    ScriptKind Kind() const { return static_cast<ScriptKind>(mType); }
+    ScriptKind Kind() const { return mType; }
 
+    // The options it was built with (a conversion may raise mMotorSpeed to
+    // its floor), the source's name and the output's name once a
+    // conversion has chosen it.
+    bool ConvSpeed() const { return mConvSpeed; }
+    double MotorSpeed() const { return mMotorSpeed; }
+    bool ConvDir() const { return mConvDir; }
+    const MotorSwitches& Dir() const { return mDir; }
+    int MoveGroup() const { return mMoveGroup; }
+    bool ConvDelay() const { return mConvDelay; }
+    double DelayRatio() const { return mDelayRatio; }
+    const std::string& SourceName() const { return mSourceName; }
+    const std::string& Name() const { return mName; }
+
+private:
     // Properties, named as the format's documentation names them.
     bool mConvSpeed = false;
     double mMotorSpeed = 0.0;
@@ -82,7 +107,7 @@ public:
     bool mFileForm = false;
     std::string mSourceName;  // the source file's name as text; empty for text
     std::string mName;
-    int mType = 0;
+    ScriptKind mType = ScriptKind::RoboScript;
     int mMoveGroup = 0;
     bool mConvDelay = false;
     double mDelayRatio = 0.0;
@@ -90,7 +115,6 @@ public:
     // Programming Simulator: header lines renamed, MOVE24 heads split.
     bool mReadAsSimulator = false;
 
-private:
     bool TextContainsNoCase(std::string_view needle) const;
     // Whether the text holds 00 00 03 of its own (beyond a file's first).
     bool TextHoldsEndMark() const;

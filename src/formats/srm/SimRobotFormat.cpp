@@ -4,6 +4,8 @@
 #include "formats/FileNames.h"
 #include "formats/srm/SimRobotMotion.h"
 
+#include "core/TranslationMarker.h"
+
 namespace servoloom {
 
 namespace {
@@ -17,7 +19,9 @@ FormatSign SimRobotSign(std::string_view bytes, std::string_view fileName) {
 
 const FormatRow& SimRobotFormat() {
     static const FormatRow row{MotionFormat::SimRobot, "srm", "SimROBOT", ".srm",
-                               {"simrobot", ".srm", "text/x-simrobot-motion", "SimROBOTのモーションファイル", "text-x-generic", "", ""},
+                               {"simrobot", ".srm", "text/x-simrobot-motion",
+                                QT_TRANSLATE_NOOP("servoloom::FileTypes", "SimROBOTのモーションファイル"),
+                                "text-x-generic", "", "", StandardInput::Refused},
                                nullptr, &ReadSimRobotMotion, &WriteSimRobot, &SimRobotSign};
     return row;
 }

@@ -77,9 +77,22 @@ ConversionResult ConvertRoboBasicClipToSimRobot(const ConversionInput& input, co
 }
 
 const KindRow& Clip2SrmKind() {
-    static const KindRow row{ConvType::RoboBasicClipToSimRobot, 3, "clip2srm", "RoboBasicClipToSimRobot", FileType::Text,
-     InputSource::Clipboard, OutputDelivery::SaveChooser, {"", ".srm", "Untitled.srm"}, false, false,
-     kClipToSimRobotPanel, &ConvertRoboBasicClipToSimRobot};
+    static const KindRow row{
+        .kind = ConvType::RoboBasicClipToSimRobot,
+        .number = 3,
+        .cliWord = "clip2srm",
+        .cliSummary = "roboBASIC motion clip -> SimROBOT motion",
+        .cliExample = "servoloom-cli clip2srm wave_clip.txt -o wave.srm",
+        .captionId = "RoboBasicClipToSimRobot",
+        .inputType = "text",
+        .source = InputSource::Clipboard,
+        .delivery = OutputDelivery::SaveChooser,
+        .naming = {"", ".srm", "Untitled.srm"},
+        .takesFolder = false,
+        .takesOptions = false,
+        .panel = kClipToSimRobotPanel,
+        .convert = &ConvertRoboBasicClipToSimRobot,
+    };
     return row;
 }
 

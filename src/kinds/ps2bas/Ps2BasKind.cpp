@@ -30,7 +30,7 @@ ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input
                                       : RemoveFirstNoCase(input.sourceName, ".rsf") + std::string(suffix);
         return outputName;
     };
-    ConversionResult result = RunScriptOperation(named, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC, sink);
+    ConversionResult result = RunScriptOperation(named, options, ScriptKind::ProgramSimulator, &Rs2PsClass::DoConvProgramSimulatorToRoboBASIC, sink);
     if (result.ok()) {
         if (std::optional<Diagnostic> warning = LabelWarning(RemoveFirstNoCase(outputName, ".bas"))) {
             result.diagnostics.push_back(*warning);
@@ -40,9 +40,22 @@ ConversionResult ConvertProgramSimulatorToRoboBasic(const ConversionInput& input
 }
 
 const KindRow& Ps2BasKind() {
-    static const KindRow row{ConvType::ProgramSimulatorToRoboBasic, 2, "ps2bas", "ProgramSimulatorToRoboBasic", FileType::RoboScript,
-     InputSource::File, OutputDelivery::BesideInput, {".rsf", ".bas", "Untitled.rsf"}, true, true,
-     kSimulatorToRoboBasicPanel, &ConvertProgramSimulatorToRoboBasic};
+    static const KindRow row{
+        .kind = ConvType::ProgramSimulatorToRoboBasic,
+        .number = 2,
+        .cliWord = "ps2bas",
+        .cliSummary = "Programming Simulator -> roboBASIC program",
+        .cliExample = "servoloom-cli ps2bas bow.rsf --move-group g6 # -> bow.bas",
+        .captionId = "ProgramSimulatorToRoboBasic",
+        .inputType = "roboscript",
+        .source = InputSource::File,
+        .delivery = OutputDelivery::BesideInput,
+        .naming = {".rsf", ".bas", "Untitled.rsf"},
+        .takesFolder = true,
+        .takesOptions = true,
+        .panel = kSimulatorToRoboBasicPanel,
+        .convert = &ConvertProgramSimulatorToRoboBasic,
+    };
     return row;
 }
 

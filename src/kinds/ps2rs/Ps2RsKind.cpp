@@ -18,13 +18,26 @@ constexpr PanelStates kSimulatorToRoboScriptPanel{
 }  // namespace
 
 ConversionResult ConvertProgramSimulatorToRoboScript(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
-    return RunScriptOperation(input, options, 1, &Rs2PsClass::DoConvProgramSimulatorToRoboScript, sink);
+    return RunScriptOperation(input, options, ScriptKind::ProgramSimulator, &Rs2PsClass::DoConvProgramSimulatorToRoboScript, sink);
 }
 
 const KindRow& Ps2RsKind() {
-    static const KindRow row{ConvType::ProgramSimulatorToRoboScript, 1, "ps2rs", "ProgramSimulatorToRoboScript", FileType::RoboScript,
-     InputSource::File, OutputDelivery::BesideInput, {".rsf", "_rs.rsf", "Untitled.rsf"}, true, true,
-     kSimulatorToRoboScriptPanel, &ConvertProgramSimulatorToRoboScript};
+    static const KindRow row{
+        .kind = ConvType::ProgramSimulatorToRoboScript,
+        .number = 1,
+        .cliWord = "ps2rs",
+        .cliSummary = "Programming Simulator -> roboScript",
+        .cliExample = "servoloom-cli ps2rs bow.rsf --delay          # -> bow_rs.rsf, WAIT 300 -> DELAY 510",
+        .captionId = "ProgramSimulatorToRoboScript",
+        .inputType = "roboscript",
+        .source = InputSource::File,
+        .delivery = OutputDelivery::BesideInput,
+        .naming = {".rsf", "_rs.rsf", "Untitled.rsf"},
+        .takesFolder = true,
+        .takesOptions = true,
+        .panel = kSimulatorToRoboScriptPanel,
+        .convert = &ConvertProgramSimulatorToRoboScript,
+    };
     return row;
 }
 

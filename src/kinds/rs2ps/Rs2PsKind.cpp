@@ -18,13 +18,26 @@ constexpr PanelStates kRoboScriptToSimulatorPanel{
 }  // namespace
 
 ConversionResult ConvertRoboScriptToProgramSimulator(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
-    return RunScriptOperation(input, options, 0, &Rs2PsClass::DoConvRoboScriptToProgramSimulator, sink);
+    return RunScriptOperation(input, options, ScriptKind::RoboScript, &Rs2PsClass::DoConvRoboScriptToProgramSimulator, sink);
 }
 
 const KindRow& Rs2PsKind() {
-    static const KindRow row{ConvType::RoboScriptToProgramSimulator, 0, "rs2ps", "RoboScriptToProgramSimulator", FileType::RoboScript,
-     InputSource::File, OutputDelivery::BesideInput, {".rsf", "_QW7.rsf", "Untitled.rsf"}, true, true,
-     kRoboScriptToSimulatorPanel, &ConvertRoboScriptToProgramSimulator};
+    static const KindRow row{
+        .kind = ConvType::RoboScriptToProgramSimulator,
+        .number = 0,
+        .cliWord = "rs2ps",
+        .cliSummary = "roboScript -> Programming Simulator",
+        .cliExample = "servoloom-cli rs2ps walk.rsf                 # -> walk_QW7.rsf",
+        .captionId = "RoboScriptToProgramSimulator",
+        .inputType = "roboscript",
+        .source = InputSource::File,
+        .delivery = OutputDelivery::BesideInput,
+        .naming = {".rsf", "_QW7.rsf", "Untitled.rsf"},
+        .takesFolder = true,
+        .takesOptions = true,
+        .panel = kRoboScriptToSimulatorPanel,
+        .convert = &ConvertRoboScriptToProgramSimulator,
+    };
     return row;
 }
 

@@ -56,9 +56,22 @@ ConversionResult ConvertSimRobotToRoboBasic(const ConversionInput& input, const 
 }
 
 const KindRow& Srm2BasKind() {
-    static const KindRow row{ConvType::SimRobotToRoboBasic, 5, "srm2bas", "SimRobotToRoboBasic", FileType::SimRobot, InputSource::File,
-     OutputDelivery::BesideInput, {".srm", ".bas", ""}, false, false, kSimRobotToRoboBasicPanel,
-     &ConvertSimRobotToRoboBasic};
+    static const KindRow row{
+        .kind = ConvType::SimRobotToRoboBasic,
+        .number = 5,
+        .cliWord = "srm2bas",
+        .cliSummary = "SimROBOT motion -> roboBASIC program",
+        .cliExample = "servoloom-cli srm2bas step.srm -o -          # the program on standard output",
+        .captionId = "SimRobotToRoboBasic",
+        .inputType = "simrobot",
+        .source = InputSource::File,
+        .delivery = OutputDelivery::BesideInput,
+        .naming = {".srm", ".bas", ""},
+        .takesFolder = false,
+        .takesOptions = false,
+        .panel = kSimRobotToRoboBasicPanel,
+        .convert = &ConvertSimRobotToRoboBasic,
+    };
     return row;
 }
 

@@ -34,9 +34,22 @@ ConversionResult ConvertSimRobotToRoboBasicClip(const ConversionInput& input, co
 }
 
 const KindRow& Srm2ClipKind() {
-    static const KindRow row{ConvType::SimRobotToRoboBasicClip, 4, "srm2clip", "SimRobotToRoboBasicClip", FileType::SimRobot,
-     InputSource::File, OutputDelivery::Clipboard, {".srm", ".txt", ""}, false, false, kSimRobotToRoboBasicPanel,
-     &ConvertSimRobotToRoboBasicClip};
+    static const KindRow row{
+        .kind = ConvType::SimRobotToRoboBasicClip,
+        .number = 4,
+        .cliWord = "srm2clip",
+        .cliSummary = "SimROBOT motion -> roboBASIC motion clip",
+        .cliExample = "servoloom-cli srm2clip step.srm              # the clip on standard output",
+        .captionId = "SimRobotToRoboBasicClip",
+        .inputType = "simrobot",
+        .source = InputSource::File,
+        .delivery = OutputDelivery::Clipboard,
+        .naming = {".srm", ".txt", ""},
+        .takesFolder = false,
+        .takesOptions = false,
+        .panel = kSimRobotToRoboBasicPanel,
+        .convert = &ConvertSimRobotToRoboBasicClip,
+    };
     return row;
 }
 

@@ -20,12 +20,27 @@ constexpr PanelStates kValuesOnlyPanel{
 }  // namespace
 
 ConversionResult ConvertValuesOnly(const ConversionInput& input, const ConvOptions& options, OutputSink& sink) {
-    return RunScriptOperation(input, options, -1, &Rs2PsClass::DoConvMotor, sink);
+    return RunScriptOperation(input, options, std::nullopt, &Rs2PsClass::DoConvMotor, sink);
 }
 
 const KindRow& ValuesKind() {
-    static const KindRow row{ConvType::ValuesOnly, 6, "values", "ValuesOnly", FileType::RoboScript, InputSource::File,
-     OutputDelivery::BesideInput, {".rsf", "", "Untitled.rsf"}, true, true, kValuesOnlyPanel, &ConvertValuesOnly};
+    static const KindRow row{
+        .kind = ConvType::ValuesOnly,
+        .number = 6,
+        .cliWord = "values",
+        .cliSummary = "keep the dialect, recompute SPEED/MOVE/DELAY values",
+        .cliOutputNote = "NAME_QW7.rsf or NAME_rs.rsf, by the input's dialect",
+        .cliExample = "servoloom-cli values walk.rsf --max-speed 30 --no-invert",
+        .captionId = "ValuesOnly",
+        .inputType = "roboscript",
+        .source = InputSource::File,
+        .delivery = OutputDelivery::BesideInput,
+        .naming = {".rsf", "", "Untitled.rsf"},
+        .takesFolder = true,
+        .takesOptions = true,
+        .panel = kValuesOnlyPanel,
+        .convert = &ConvertValuesOnly,
+    };
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/motion/MotionMessages.h"
 
+#include "formats/Format.h"
 #include "ui/ReportText.h"
 
 namespace servoloom {
@@ -13,6 +14,8 @@ QString MotionMessages::FormatName(MotionFormat format) {
     case MotionFormat::SimRobot: return tr("SimROBOT");
     case MotionFormat::Unknown: break;
     }
+    // A format added later is named by its row until it has words here.
+    if (const FormatRow* row = FormatRowOf(format)) return QString::fromUtf8(row->name.data(), static_cast<qsizetype>(row->name.size()));
     return tr("不明な形式");
 }
 

@@ -91,7 +91,7 @@ TEST(RoboScriptToSimulator, MotorSpeedFloorIsStored) {
     options.mMotorSpeed = 0.5;
     Rs2PsClass doc = Rs2PsClass::FromText("SPEED 5", options);
     EXPECT_EQ(Convert(doc), "SPEED 4\r\n");
-    EXPECT_EQ(doc.mMotorSpeed, 20);
+    EXPECT_EQ(doc.MotorSpeed(), 20);
 }
 
 TEST(RoboScriptToSimulator, TenMegabyteLineOfCommaBlanks) {

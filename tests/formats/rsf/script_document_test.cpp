@@ -52,8 +52,8 @@ TEST(ScriptDocument, BytesFormReplacesOnlyTheFirstEndMarkAndKeepsTheName) {
         const Rs2PsClass doc = Rs2PsClass::FromBytes(c.bytes, c.sourceName, ConvOptions{});
         EXPECT_EQ(doc.Text(), c.text) << c.sourceName;
         EXPECT_EQ(doc.Kind(), ScriptKind::RoboScript);
-        EXPECT_EQ(doc.mSourceName, c.sourceName);
-        EXPECT_TRUE(doc.mName.empty());  // named only by a conversion
+        EXPECT_EQ(doc.SourceName(), c.sourceName);
+        EXPECT_TRUE(doc.Name().empty());  // named only by a conversion
     }
     // An empty file is of neither dialect.
     EXPECT_EQ(Rs2PsClass::FromBytes("", "empty.rsf", ConvOptions{}).Kind(), ScriptKind::Unknown);
@@ -127,13 +127,13 @@ TEST(ScriptDocument, StoresTheOptions) {
     options.mConvDelay = true;
     options.mDelayRatio = 2.5;
     const Rs2PsClass doc = Rs2PsClass::FromText("x", options);
-    EXPECT_FALSE(doc.mConvSpeed);
-    EXPECT_EQ(doc.mMotorSpeed, 33.5);
-    EXPECT_FALSE(doc.mConvDir);
-    EXPECT_EQ(doc.mDir, *MotorPreset(10));
-    EXPECT_EQ(doc.mMoveGroup, 1);
-    EXPECT_TRUE(doc.mConvDelay);
-    EXPECT_EQ(doc.mDelayRatio, 2.5);
+    EXPECT_FALSE(doc.ConvSpeed());
+    EXPECT_EQ(doc.MotorSpeed(), 33.5);
+    EXPECT_FALSE(doc.ConvDir());
+    EXPECT_EQ(doc.Dir(), *MotorPreset(10));
+    EXPECT_EQ(doc.MoveGroup(), 1);
+    EXPECT_TRUE(doc.ConvDelay());
+    EXPECT_EQ(doc.DelayRatio(), 2.5);
 }
 
 TEST(DoCheckType, NamesTheExpectedDialect) {
@@ -141,12 +141,26 @@ TEST(DoCheckType, NamesTheExpectedDialect) {
     const Rs2PsClass ps = Rs2PsClass::FromText("This is roboScripts file!\nDo not edit this contents!\n", ConvOptions{});
     const Rs2PsClass unknown = Rs2PsClass::FromText("hello", ConvOptions{});
 
-    EXPECT_EQ(rs.DoCheckType(0), std::nullopt);
-    EXPECT_EQ(ps.DoCheckType(1), std::nullopt);
-    EXPECT_EQ(rs.DoCheckType(1), DiagCode::NotProgramSimulator);
-    EXPECT_EQ(ps.DoCheckType(0), DiagCode::NotRoboScript);
-    EXPECT_EQ(unknown.DoCheckType(0), DiagCode::NotRoboScript);
-    EXPECT_EQ(unknown.DoCheckType(6), DiagCode::NotScript);
+    EXPECT_TRUE(rs.DoCheckType(ScriptKind::RoboScript).matches);
+    EXPECT_TRUE(ps.DoCheckType(ScriptKind::ProgramSimulator).matches);
+    const struct {
+        const Rs2PsClass& doc;
+        ScriptKind asked;
+        DiagCode mismatch;
+    } wrong[] = {
+        {rs, ScriptKind::ProgramSimulator, DiagCode::NotProgramSimulator},
+        {ps, ScriptKind::RoboScript, DiagCode::NotRoboScript},
+        {unknown, ScriptKind::RoboScript, DiagCode::NotRoboScript},
+        {unknown, ScriptKind::ProgramSimulator, DiagCode::NotProgramSimulator},
+        // A format that is no script dialect at all.
+        {rs, ScriptKind::SimRobot, DiagCode::NotScript},
+        {unknown, ScriptKind::SimRobot, DiagCode::NotScript},
+    };
+    for (const auto& w : wrong) {
+        const DialectCheck check = w.doc.DoCheckType(w.asked);
+        EXPECT_FALSE(check.matches) << static_cast<int>(w.asked);
+        EXPECT_EQ(check.mismatch, w.mismatch) << static_cast<int>(w.asked);
+    }
 }
 
 TEST(ScriptShiftJis, ConvertsTheDocumentsTextBothWays) {

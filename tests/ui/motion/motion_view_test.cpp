@@ -268,7 +268,7 @@ private slots:
         // Written and read back: the bytes are the typed format's.
         TempFolder folder;
         MotionView view;
-        QVERIFY(view.Open(kExamples / "walk.rsf"));
+        QVERIFY(OpenAndWait(view, kExamples / "walk.rsf"));
         const std::filesystem::path target = folder.Path() / "walk_typed.srm";
         QVERIFY(view.SaveAs(target, SaveFormatFor(target, F::RoboScript)));
         const Motion written = ReadMotion(ReadFileBytes(target).value_or(""), "walk_typed.srm");
@@ -281,7 +281,7 @@ private slots:
         TempFolder folder;
         MotionView view;
         const std::filesystem::path junk = folder.Write("junk.bin", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0", 12));
-        QVERIFY(!view.Open(junk));
+        QVERIFY(!OpenAndWait(view, junk));
         QVERIFY(view.File() == nullptr);
     }
 
