@@ -1,0 +1,1 @@
+int servoloom_uses_qt() { return 0; }
