@@ -232,13 +232,20 @@ TEST(MotionCommands, NamesOfAnyBytesGiveCleanTextAndValidJson) {
 
 TEST(MotionCommands, JsonReportsTheInputsThatCannotBeRead) {
     const std::string none = Data("none.rsf");
+    // A path in JSON has its backslashes (Windows' separators) escaped.
+    auto json = [](std::string text) {
+        for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 2)) {
+            text.insert(at, 1, '\\');
+        }
+        return text;
+    };
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"info", "--json", Data("reach.rsf"), none},
           {"check", "--json", "--profile", Data("fast.profile"), Data("reach.rsf"), none}}) {
         const CliResult run = RunCliWith(args);
         EXPECT_EQ(run.status, 1) << args[0];
-        EXPECT_TRUE(Has(run.out, "\"file\":\"" + Data("reach.rsf") + "\"")) << run.out;
-        EXPECT_TRUE(Has(run.out, ",\n{\"file\":\"" + none + "\",\"error\":\"no such file\",\"warnings\":[]}]\n"))
+        EXPECT_TRUE(Has(run.out, "\"file\":\"" + json(Data("reach.rsf")) + "\"")) << run.out;
+        EXPECT_TRUE(Has(run.out, ",\n{\"file\":\"" + json(none) + "\",\"error\":\"no such file\",\"warnings\":[]}]\n"))
             << run.out;
         EXPECT_TRUE(Has(run.err, none + ": no such file")) << run.err;
     }
